@@ -1,0 +1,26 @@
+# Every source folder is one static library made of the .cpp files it holds,
+# so adding a file never means editing a list.
+function(orbelune_module name)
+  cmake_parse_arguments(M "" "" "DIRS;LINK" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS M_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${M_LINK})
+endfunction()
+
+# One test executable per folder of tests.
+function(orbelune_tests name)
+  cmake_parse_arguments(T "" "" "LINK;ENV;LABELS" ${ARGN})
+  file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${found})
+  target_link_libraries(${name} PRIVATE ${T_LINK} GTest::gtest GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${T_ENV}" LABELS "${T_LABELS}")
+endfunction()

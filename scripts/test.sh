@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs what is missing, builds, and runs every test. The tests that need an
+# X server get a private Xvfb started here and stopped at the end.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+./scripts/build.sh
+display=99
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/tmp/orbelune-xvfb-$display.log 2>&1 &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null || true' EXIT INT TERM
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+export DISPLAY=":$display"
+cd build
+ctest --output-on-failure --timeout 300 -j2 "$@"

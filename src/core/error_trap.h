@@ -1,0 +1,53 @@
+#pragma once
+// A trap runs statements one at a time. A statement that raises a code from the
+// trap's silent list is passed over; any other code goes to the reporter with
+// the trap's context label. Either way the next statement runs.
+//
+//   ErrorTrap trap{"Show - Make_DCs", {5, 6, 380}};
+//   trap([&] { canvas.SetFontSize(size); });
+#include <cstdint>
+#include <initializer_list>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/runtime_error.h"
+
+namespace orbelune {
+
+// Who is told about a reported error. The program installs ReportError (the
+// message box); tests install a recorder.
+using ErrorReporter = void (*)(std::string_view context, const RuntimeError& error);
+void SetErrorReporter(ErrorReporter reporter);
+ErrorReporter CurrentErrorReporter();
+
+class ErrorTrap {
+ public:
+  ErrorTrap(std::string_view context, std::initializer_list<std::int32_t> silentCodes)
+      : context_(context), silent_(silentCodes) {}
+
+  // A trap that reports nothing: every failing statement is skipped.
+  static ErrorTrap Silent() { return ErrorTrap(); }
+
+  template <class Statement>
+  void operator()(Statement&& statement) const {
+    try {
+      statement();
+    } catch (const RuntimeError& e) {
+      Handle(e);
+    } catch (const std::bad_alloc&) {
+      Handle(RuntimeError(kOutOfMemory));
+    }
+  }
+
+ private:
+  ErrorTrap() : silentAll_(true) {}
+  void Handle(const RuntimeError& error) const;
+
+  std::string context_;
+  std::vector<std::int32_t> silent_;
+  bool silentAll_ = false;
+};
+
+}  // namespace orbelune

@@ -1,0 +1,10 @@
+#include "engine/run_flags.h"
+
+namespace orbelune {
+
+RunFlags& TheRunFlags() {
+  static RunFlags flags;
+  return flags;
+}
+
+}  // namespace orbelune

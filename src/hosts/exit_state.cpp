@@ -1,0 +1,10 @@
+#include "hosts/exit_state.h"
+
+namespace orbelune {
+
+ExitState& TheExitState() {
+  static ExitState state;
+  return state;
+}
+
+}  // namespace orbelune

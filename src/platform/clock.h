@@ -1,0 +1,11 @@
+#pragma once
+namespace orbelune {
+
+// Seconds since local midnight, with at least millisecond resolution, in single
+// precision as the program's rules use it.
+float ClockSeconds();
+
+// Seconds on a clock that never jumps, for pacing.
+double MonotonicSeconds();
+
+}  // namespace orbelune

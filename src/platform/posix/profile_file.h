@@ -1,0 +1,38 @@
+#pragma once
+// The lines of an INI file as they stand, with the few questions the profile
+// functions ask of them. Nothing here changes a line it is not asked to.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbelune {
+
+class ProfileFile {
+ public:
+  // Splits raw bytes into lines, remembering whether the file used CRLF, had a
+  // byte-order mark and ended with a line break.
+  static ProfileFile Parse(std::string bytes);
+  std::string Serialize() const;
+
+  // Index of the header line of the first section with this name.
+  std::optional<std::size_t> FindSection(std::string_view section) const;
+  // Index of the first line of the key inside the section that starts at
+  // sectionLine.
+  std::optional<std::size_t> FindKey(std::size_t sectionLine, std::string_view key) const;
+  // The value of a key line: trimmed, one pair of enclosing quotes removed.
+  std::string ValueOf(std::size_t keyLine) const;
+
+  void SetValue(std::string_view section, std::string_view key, std::string_view value);
+
+ private:
+  std::size_t EndOfSection(std::size_t sectionLine) const;
+
+  std::vector<std::string> lines_;
+  bool crlf_ = false;
+  bool bom_ = false;
+  bool finalNewline_ = true;
+};
+
+}  // namespace orbelune

@@ -1,0 +1,52 @@
+#pragma once
+// Window services under the names the program's procedures use. Window handles
+// are X11 window ids, which fit in 32 bits; 0 names no window.
+#include <cstdint>
+#include <string_view>
+
+namespace orbelune {
+
+using HWND = std::uint32_t;
+
+struct RECT {
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A top-level window of the display whose name is `caption`, mapped or not;
+// 0 when there is none or no display at all.
+HWND FindWindowA(std::string_view caption);
+
+// The process-wide cursor display count: lowers (show = false) or raises it by
+// one and returns the new count. Below 0 no window of the program shows a
+// pointer.
+int ShowCursor(bool show);
+
+inline constexpr int SM_CXSCREEN = 0;
+inline constexpr int SM_CYSCREEN = 1;
+// The primary screen's size in pixels.
+int GetSystemMetrics(int index);
+
+inline constexpr unsigned SPI_SETSCREENSAVERRUNNING = 97;
+// With SPI_SETSCREENSAVERRUNNING, 1 makes the show window hold keyboard and
+// pointer so that no other program gets input; 0 lets them go. Non-zero on
+// success.
+int SystemParametersInfoA(unsigned action, unsigned param, void* value, unsigned winIni);
+
+// The client rectangle of a window (left and top 0). Returns 0 and leaves
+// `rect` alone when the handle names no window.
+int GetClientRect(HWND window, RECT& rect);
+// Makes `child` a child of `parent` at its current position; returns the old
+// parent, 0 on failure.
+HWND SetParent(HWND child, HWND parent);
+// Non-zero while the handle names an existing window.
+int IsWindow(HWND window);
+
+inline constexpr int GWW_HWNDPARENT = -8;
+// With GWW_HWNDPARENT: makes `value` the owner of `window` (a window that stays
+// in front of its owner and keeps it from being used while modal) and returns
+// the previous owner.
+HWND SetWindowWord(HWND window, int index, HWND value);
+// The root window of the display.
+HWND GetDesktopWindow();
+
+}  // namespace orbelune

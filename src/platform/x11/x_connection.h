@@ -1,0 +1,29 @@
+#pragma once
+// A short-lived connection of our own to the X server for the window services
+// that only the server can answer (windows of other programs, geometry, the
+// window tree). Errors of such requests come back as replies, so a window that
+// has vanished never reaches the user as an X error.
+#include <xcb/xcb.h>
+
+#include <cstdint>
+
+namespace orbelune {
+
+class XConnection {
+ public:
+  XConnection();
+  ~XConnection();
+  XConnection(const XConnection&) = delete;
+  XConnection& operator=(const XConnection&) = delete;
+
+  // False when there is no display.
+  explicit operator bool() const { return connection_ != nullptr; }
+  xcb_connection_t* get() const { return connection_; }
+  xcb_window_t root() const { return root_; }
+
+ private:
+  xcb_connection_t* connection_ = nullptr;
+  xcb_window_t root_ = 0;
+};
+
+}  // namespace orbelune

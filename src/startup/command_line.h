@@ -1,0 +1,37 @@
+#pragma once
+// The pieces of the command line that Main reads.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/user.h"
+
+namespace orbelune {
+
+// The program's arguments joined by single blanks.
+std::string ArgumentText(const std::vector<std::string>& args);
+
+// The first two characters, upper-cased ("/s 99" -> "/S").
+std::string SwitchOf(const std::string& argumentText);
+
+// The /P handle: the text from its fourth character on, numeric as a whole,
+// rounded to 32 bits. Raises 5 for a text shorter than three characters, 13
+// when the handle is not a number and 6 beyond 32 bits.
+HWND PreviewHandleOf(const std::string& argumentText);
+
+// The /A handle: the numeric prefix of the text from its third character on,
+// rounded to 32 bits (6 beyond); 0 when there is none.
+HWND PasswordParentOf(const std::string& argumentText);
+
+// Modes that X11 screen-saver daemons and the recorder ask for.
+struct DaemonRequest {
+  HWND window = 0;  // the window to draw in; 0 when none was named
+};
+std::optional<DaemonRequest> DaemonRequestOf(const std::vector<std::string>& args);
+bool IsRecordRequest(const std::vector<std::string>& args);
+
+// An X11 window id written in decimal or as 0x hex; 0 when it is neither.
+HWND ParseWindowId(const std::string& text);
+
+}  // namespace orbelune

@@ -1,0 +1,10 @@
+#include "startup/program.h"
+
+namespace orbelune {
+
+Program& TheProgram() {
+  static Program program;
+  return program;
+}
+
+}  // namespace orbelune

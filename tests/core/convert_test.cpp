@@ -1,0 +1,82 @@
+#include "core/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/runtime_error.h"
+
+namespace orbelune {
+namespace {
+
+int CodeOf(auto&& f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.code;
+  }
+  return 0;
+}
+
+TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {
+  const struct { double in; double out; } cases[] = {
+      {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {84.5, 84}, {85.5, 86}, {74.5, 74}, {10.5, 10},
+      {0.667, 1}, {-0.4, 0}, {2.4999, 2}};
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(RoundingTest, SixteenAndThirtyTwoBitRangesRaiseOverflow) {
+  EXPECT_EQ(ToInt16(32767.4), 32767);
+  EXPECT_EQ(ToInt16(-32768.5), -32768);  // halves to even stay inside
+  EXPECT_EQ(CodeOf([] { ToInt16(32767.5); }), kOverflow);
+  EXPECT_EQ(CodeOf([] { ToInt16(40000); }), kOverflow);
+  EXPECT_EQ(CodeOf([] { ToInt16(-32769); }), kOverflow);
+  EXPECT_EQ(ToInt32(2147483647.0), 2147483647);
+  EXPECT_EQ(CodeOf([] { ToInt32(2147483648.0); }), kOverflow);
+  EXPECT_EQ(CodeOf([] { ToInt32(std::nan("")); }), kOverflow);
+}
+
+TEST(NumericPrefixTest, ReadsTheLeadingNumber) {
+  const struct { const char* text; double value; } cases[] = {
+      {"70", 70},      {"85.5", 85.5}, {"12abc", 12}, {"", 0},       {"abc", 0},
+      {"  -1", -1},    {"\t7", 7},     {"+5x", 5},    {"1e3", 1000}, {"2e", 2},
+      {".5", 0.5},     {"-", 0},       {"1.2.3", 1.2}, {"3D2", 300}, {" 1234", 1234}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumericPrefix(c.text), c.value) << c.text;
+}
+
+TEST(StrictNumberTest, WholeTextMustBeANumber) {
+  EXPECT_DOUBLE_EQ(ToNumber("12.5"), 12.5);
+  EXPECT_DOUBLE_EQ(ToNumber(" 42 "), 42);
+  EXPECT_DOUBLE_EQ(ToNumber("-1e2"), -100);
+  for (const char* bad : {"", " ", "abc", "12abc", ".", "1 2", "inf", "nan", "0x10"}) {
+    EXPECT_FALSE(IsNumeric(bad)) << bad;
+    EXPECT_EQ(CodeOf([&] { ToNumber(bad); }), kTypeMismatch) << bad;
+  }
+}
+
+TEST(BooleanTextTest, WordsAndNumbers) {
+  EXPECT_TRUE(ToBoolean("True"));
+  EXPECT_TRUE(ToBoolean("true"));
+  EXPECT_FALSE(ToBoolean("False"));
+  EXPECT_FALSE(ToBoolean("0"));
+  EXPECT_TRUE(ToBoolean("-1"));
+  EXPECT_TRUE(ToBoolean("1"));
+  EXPECT_TRUE(ToBoolean("0.5"));
+  EXPECT_EQ(CodeOf([] { ToBoolean("yes"); }), kTypeMismatch);
+  EXPECT_EQ(CodeOf([] { ToBoolean(""); }), kTypeMismatch);
+}
+
+TEST(IntDivTest, RoundsOperandsThenTruncates) {
+  EXPECT_EQ(IntDiv(800, 2), 400);
+  EXPECT_EQ(IntDiv(53, 2), 26);
+  EXPECT_EQ(IntDiv(110 - 1, 2), 54);
+  EXPECT_EQ(IntDiv(110 - 70, 2), 20);
+  EXPECT_EQ(IntDiv(-7, 2), -3);
+  EXPECT_EQ(IntDiv(7.5, 2), 4);   // 7.5 rounds to 8 first
+  EXPECT_EQ(IntDiv(7, 2.5), 3);   // 2.5 rounds to 2
+  EXPECT_EQ(CodeOf([] { IntDiv(1, 0.4); }), kDivisionByZero);
+  EXPECT_EQ(CodeOf([] { IntDiv(3e9, 2); }), kOverflow);
+}
+
+}  // namespace
+}  // namespace orbelune

@@ -1,0 +1,43 @@
+#include "core/error_trap.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace orbelune {
+namespace {
+
+TEST(ErrorTrapTest, ReportsOtherCodesAndGoesOn) {
+  test::ReportedErrors reported;
+  const ErrorTrap trap{"Show - Make_DCs", {5, 6, 380}};
+  std::vector<int> ran;
+  trap([&] { ran.push_back(1); throw RuntimeError(6); });
+  trap([&] { ran.push_back(2); throw RuntimeError(13); });
+  trap([&] { ran.push_back(3); throw RuntimeError(380); });
+  trap([&] { ran.push_back(4); throw std::bad_alloc(); });
+  trap([&] { ran.push_back(5); });
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5}));
+  ASSERT_EQ(reported.entries().size(), 2u);
+  EXPECT_EQ(reported.entries()[0].context, "Show - Make_DCs");
+  EXPECT_EQ(reported.entries()[0].code, 13);
+  EXPECT_EQ(reported.entries()[1].code, 7);
+}
+
+TEST(ErrorTrapTest, SilentTrapReportsNothing) {
+  test::ReportedErrors reported;
+  const ErrorTrap quietly = ErrorTrap::Silent();
+  quietly([] { throw RuntimeError(13); });
+  quietly([] { throw RuntimeError(91); });
+  EXPECT_TRUE(reported.entries().empty());
+}
+
+TEST(ErrorDescriptionTest, NamesTheCodesTheProgramRaises) {
+  EXPECT_EQ(ErrorDescription(13), "Type mismatch");
+  EXPECT_EQ(ErrorDescription(6), "Overflow");
+  EXPECT_EQ(ErrorDescription(5), "Invalid procedure call or argument");
+  EXPECT_EQ(ErrorDescription(380), "Invalid property value");
+  EXPECT_FALSE(ErrorDescription(12345).empty());
+}
+
+}  // namespace
+}  // namespace orbelune

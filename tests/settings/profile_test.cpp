@@ -1,0 +1,122 @@
+#include "platform/profile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/test_support.h"
+
+namespace orbelune {
+namespace {
+
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+std::string Get(const std::string& path, const char* key, const char* def = "DEF",
+                std::size_t size = 128, const char* section = "orbelune") {
+  return GetPrivateProfileStringA(section, key, def, size, path);
+}
+
+TEST(ProfileReadTest, NamesIgnoreCaseAndValuesAreTrimmedAndUnquoted) {
+  TempDir dir;
+  const auto ini = dir.file("a.ini");
+  WriteFile(ini,
+            "; comment\n[Other]\nUserText=other\n[ OrBeLuNe ]\n  usertext  =  \"  Hi there \"  \n"
+            "NumPics='12'\nEmpty=\nQuoteOnce=\"a\"b\"\n");
+  EXPECT_EQ(Get(ini, "USERTEXT"), "  Hi there ");
+  EXPECT_EQ(Get(ini, "NumPics"), "12");
+  EXPECT_EQ(Get(ini, "Empty"), "");          // present but empty: not the default
+  EXPECT_EQ(Get(ini, "QuoteOnce"), "a\"b");  // one pair only
+  EXPECT_EQ(Get(ini, "Missing"), "DEF");
+  EXPECT_EQ(Get(ini, "UserText", "DEF", 128, "nosuch"), "DEF");
+  EXPECT_EQ(Get(dir.file("none.ini"), "UserText"), "DEF");
+}
+
+TEST(ProfileReadTest, ReadsAtMostBufferMinusOneBytesWithoutSplittingCharacters) {
+  TempDir dir;
+  const auto ini = dir.file("a.ini");
+  const std::string long200(200, 'x');
+  WriteFile(ini, "[orbelune]\nA=" + long200 + "\nB=" + std::string(126, 'y') + "\xC3\xA9z\n");
+  EXPECT_EQ(Get(ini, "A"), std::string(127, 'x'));
+  EXPECT_EQ(Get(ini, "B"), std::string(126, 'y'));  // the two-byte é would not fit whole
+}
+
+TEST(ProfileReadTest, BadInputNeitherCrashesNorHangs) {
+  TempDir dir;
+  const auto ini = dir.file("a.ini");
+  const struct { std::string bytes; std::string expected; } cases[] = {
+      {"\xEF\xBB\xBF[orbelune]\r\nK=v\r\n", "v"},                  // BOM and CRLF
+      {"[orbelune]\nK=first\nK=second\n[orbelune]\nK=third", "first"},  // duplicates
+      {"[orbelune]\nK=no newline", "no newline"},
+      {std::string("[orbelune]\nX=\0\0\nK=nul\0end\n", 26), std::string("nul\0end", 7)},
+      {"\x01\xff\xfe garbage [[[ ===\n]]]\n", "DEF"},
+      {"[orbelune]\nJunk=" + std::string(1 << 20, 'j') + "\nK=after\n", "after"},
+      {"[orbelune\nK=unclosed header\n", "unclosed header"},
+  };
+  for (const auto& c : cases) {
+    WriteFile(ini, c.bytes);
+    EXPECT_EQ(Get(ini, "K"), c.expected);
+  }
+}
+
+TEST(ProfileWriteTest, CreatesFileAndSection) {
+  TempDir dir;
+  const auto ini = dir.file("new.ini");
+  EXPECT_FALSE(WritePrivateProfileStringA("orbelune", "Playspeed", "70", ini));
+  EXPECT_FALSE(WritePrivateProfileStringA("orbelune", "NumPics", "15", ini));
+  EXPECT_EQ(ReadFile(ini), "[orbelune]\nPlayspeed=70\nNumPics=15\n");
+}
+
+TEST(ProfileWriteTest, ReplacesTheKeyLineAndKeepsEverythingElse) {
+  TempDir dir;
+  const auto ini = dir.file("a.ini");
+  const std::string before =
+      "; my settings\r\n[Other]\r\nplayspeed=1\r\n\r\n[ORBELUNE]\r\n  PLAYSPEED = 5 \r\n"
+      "; keep me\r\nNumPics=15\r\n\r\n[Tail]\r\nx=y";
+  WriteFile(ini, before);
+  EXPECT_FALSE(WritePrivateProfileStringA("orbelune", "Playspeed", "70", ini));
+  EXPECT_FALSE(WritePrivateProfileStringA("orbelune", "NumStars", "5", ini));
+  EXPECT_EQ(ReadFile(ini),
+            "; my settings\r\n[Other]\r\nplayspeed=1\r\n\r\n[ORBELUNE]\r\nPlayspeed=70\r\n"
+            "; keep me\r\nNumPics=15\r\nNumStars=5\r\n\r\n[Tail]\r\nx=y");
+}
+
+TEST(ProfileWriteTest, KeepsFileModeAndLeavesNoTemporaryFiles) {
+  TempDir dir;
+  const auto ini = dir.file("a.ini");
+  WriteFile(ini, "[orbelune]\n");
+  ::chmod(ini.c_str(), 0600);
+  EXPECT_FALSE(WritePrivateProfileStringA("orbelune", "K", "v", ini));
+  struct stat st {};
+  ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST(ProfileWriteTest, ReadOnlyDirectoryFailsWithReasonAndLeavesFileAlone) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  TempDir dir;
+  const auto ini = dir.file("a.ini");
+  WriteFile(ini, "[orbelune]\nK=old\n");
+  ::chmod(dir.path().c_str(), 0500);
+  const auto failure = WritePrivateProfileStringA("orbelune", "K", "new", ini);
+  ::chmod(dir.path().c_str(), 0700);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->path, ini);
+  EXPECT_EQ(failure->reason, "Permission denied");
+  EXPECT_EQ(ReadFile(ini), "[orbelune]\nK=old\n");
+}
+
+TEST(ProfileWriteTest, MissingDirectoryFailsWithReason) {
+  TempDir dir;
+  const auto ini = dir.file("no/such/dir/a.ini");
+  const auto failure = WritePrivateProfileStringA("orbelune", "K", "v", ini);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->reason, "No such file or directory");
+}
+
+}  // namespace
+}  // namespace orbelune

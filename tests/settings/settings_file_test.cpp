@@ -1,0 +1,108 @@
+#include "settings/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "support/test_support.h"
+
+namespace orbelune {
+namespace {
+
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+const Settings kDefaults{70, 15, "John Doe", "16711680", "Arial", "0", "0", 0, -1, 0, 5};
+
+Settings LoadFrom(const std::string& bytes) {
+  TempDir dir;
+  WriteFile(dir.file("orbelune.ini"), bytes);
+  Settings s;
+  LoadSettings(s, dir.file("orbelune.ini"));
+  return s;
+}
+
+TEST(LoadSettingsTest, NoFileGivesEveryDefault) {
+  TempDir dir;
+  Settings s;
+  LoadSettings(s, dir.file("orbelune.ini"));
+  EXPECT_EQ(s, kDefaults);
+}
+
+TEST(LoadSettingsTest, NumbersTakeTheirPrefixRoundedToSixteenBits) {
+  const struct { const char* line; std::int16_t Settings::*field; std::int16_t value; } cases[] = {
+      {"Playspeed=85.5", &Settings::Playspeed, 86}, {"Playspeed=84.5", &Settings::Playspeed, 84},
+      {"NumPics=12abc", &Settings::NumPics, 12},    {"NumPics=", &Settings::NumPics, 0},
+      {"NumStars=40000", &Settings::NumStars, 0},   {"StarEnabl=1", &Settings::StarEnabl, 1},
+      {"NumPics=1", &Settings::NumPics, 1},         {"Playspeed=500", &Settings::Playspeed, 500},
+      {"NumPics=abc", &Settings::NumPics, 0},       {"ShadEnabl= -1 ", &Settings::ShadEnabl, -1},
+  };
+  for (const auto& c : cases) {
+    const Settings s = LoadFrom(std::string("[orbelune]\n") + c.line + "\n");
+    EXPECT_EQ(s.*c.field, c.value) << c.line;
+  }
+}
+
+TEST(LoadSettingsTest, OverflowKeepsTheEarlierValue) {
+  TempDir dir;
+  Settings s;
+  s.NumStars = 7;
+  WriteFile(dir.file("orbelune.ini"), "[orbelune]\nNumStars=40000\n");
+  LoadSettings(s, dir.file("orbelune.ini"));
+  EXPECT_EQ(s.NumStars, 7);
+}
+
+TEST(LoadSettingsTest, TextsAreTrimmedUnquotedAndCutAt127) {
+  const std::string long200(200, 'm');
+  const Settings s = LoadFrom("[orbelune]\nUserText=  \" padded \"  \nUserFntNm=" + long200 +
+                             "\nUserFntBd=True\n");
+  EXPECT_EQ(s.UserText, " padded ");
+  EXPECT_EQ(s.UserFntNm, std::string(127, 'm'));
+  EXPECT_EQ(s.UserFntBd, "True");
+}
+
+TEST(SaveSettingsTest, WritesAllElevenKeysInOrder) {
+  TempDir dir;
+  EXPECT_FALSE(SaveSettings(kDefaults, dir.file("orbelune.ini")));
+  EXPECT_EQ(ReadFile(dir.file("orbelune.ini")),
+            "[orbelune]\nPlayspeed=70\nNumPics=15\nUserText=John Doe\nUserColor=16711680\n"
+            "UserFntNm=Arial\nUserFntBd=0\nUserFntIt=0\nShadEnabl=0\nStarEnabl=-1\n"
+            "StarColor=0\nNumStars=5\n");
+}
+
+TEST(SaveSettingsTest, LongTextIsWrittenWholeAndReadBackCut) {
+  TempDir dir;
+  Settings s = kDefaults;
+  s.UserText = std::string(200, 'q');
+  EXPECT_FALSE(SaveSettings(s, dir.file("orbelune.ini")));
+  EXPECT_NE(ReadFile(dir.file("orbelune.ini")).find("UserText=" + std::string(200, 'q') + "\n"),
+            std::string::npos);
+  Settings back;
+  LoadSettings(back, dir.file("orbelune.ini"));
+  EXPECT_EQ(back.UserText, std::string(127, 'q'));
+}
+
+TEST(SaveSettingsTest, FailureNamesFileAndReason) {
+  TempDir dir;
+  const auto path = dir.file("missing/orbelune.ini");
+  const auto failure = SaveSettings(kDefaults, path);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(SaveFailureMessage(*failure),
+            "Your settings could not be saved to " + path +
+                " (No such file or directory).  They stay in effect until the program ends.");
+}
+
+TEST(SettingsFilePathTest, BesideTheProgramWhenWritableElseConfigDirectory) {
+  TempDir dir;
+  const std::string appPath = dir.path().string() + "/";
+  EXPECT_EQ(SettingsFilePath(appPath), appPath + "orbelune.ini");
+  ::setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  EXPECT_EQ(SettingsFilePath("/proc/no-such-dir/"), dir.file("config") + "/orbelune/orbelune.ini");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("config") + "/orbelune"));
+}
+
+}  // namespace
+}  // namespace orbelune

@@ -1,0 +1,69 @@
+#include "startup/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/runtime_error.h"
+#include "platform/app_path.h"
+
+namespace orbelune {
+namespace {
+
+int CodeOf(auto&& f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.code;
+  }
+  return 0;
+}
+
+TEST(CommandLineTest, SwitchIsTheFirstTwoCharactersUpperCased) {
+  const struct { std::vector<std::string> args; const char* key; } cases[] = {
+      {{"/s"}, "/S"}, {{"/S"}, "/S"}, {{"/S", "99"}, "/S"}, {{}, ""}, {{"/c"}, "/C"},
+      {{"/c:1234"}, "/C"}, {{"/p", "1234"}, "/P"}, {{"-s"}, "-S"}, {{"/a"}, "/A"}};
+  for (const auto& c : cases) EXPECT_EQ(SwitchOf(ArgumentText(c.args)), c.key);
+  EXPECT_EQ(ArgumentText({"/p", "1234"}), "/p 1234");
+}
+
+TEST(CommandLineTest, PreviewHandleFromTheFourthCharacter) {
+  EXPECT_EQ(PreviewHandleOf("/p 1234"), 1234u);
+  EXPECT_EQ(PreviewHandleOf("/p:1234"), 1234u);
+  EXPECT_EQ(PreviewHandleOf("/p1234"), 234u);
+  EXPECT_EQ(CodeOf([] { PreviewHandleOf("/p"); }), kInvalidCall);
+  EXPECT_EQ(CodeOf([] { PreviewHandleOf("/p "); }), kTypeMismatch);
+  EXPECT_EQ(CodeOf([] { PreviewHandleOf("/p abc"); }), kTypeMismatch);
+  EXPECT_EQ(CodeOf([] { PreviewHandleOf("/p 99999999999"); }), kOverflow);
+}
+
+TEST(CommandLineTest, PasswordParentIsTheNumericPrefix) {
+  EXPECT_EQ(PasswordParentOf("/a 1234"), 1234u);
+  EXPECT_EQ(PasswordParentOf("/a"), 0u);
+  EXPECT_EQ(PasswordParentOf("/a x"), 0u);
+  EXPECT_EQ(CodeOf([] { PasswordParentOf("/a 99999999999"); }), kOverflow);
+}
+
+TEST(CommandLineTest, DaemonAndRecorderRequests) {
+  ::setenv("XSCREENSAVER_WINDOW", "0x1a00007", 1);
+  ASSERT_TRUE(DaemonRequestOf({"--root"}));
+  EXPECT_EQ(DaemonRequestOf({"--root"})->window, 0x1a00007u);
+  EXPECT_EQ(DaemonRequestOf({"-root"})->window, 0x1a00007u);
+  EXPECT_EQ(DaemonRequestOf({"-window-id", "4242"})->window, 4242u);
+  EXPECT_EQ(DaemonRequestOf({"-window-id", "0x10"})->window, 16u);
+  EXPECT_FALSE(DaemonRequestOf({"/s"}));
+  EXPECT_EQ(ParseWindowId("12x"), 0u);
+  EXPECT_TRUE(IsRecordRequest({"--record", "a.webp"}));
+  EXPECT_FALSE(IsRecordRequest({"/s"}));
+}
+
+TEST(AppPathTest, EndsInOneSeparator) {
+  EXPECT_EQ(DirectoryWithSeparator("/usr/bin/orbelune"), "/usr/bin/");
+  EXPECT_EQ(DirectoryWithSeparator("/orbelune"), "/");
+  const std::string own = ProgramDirectory();
+  EXPECT_EQ(own.back(), '/');
+  EXPECT_NE(own.substr(0, own.size() - 1).back(), '/');
+}
+
+}  // namespace
+}  // namespace orbelune
