@@ -1,0 +1,103 @@
+#pragma once
+// The flight engine: one run of the animation, driven by a host in a fixed
+// order:
+//   engine.PrepareRun(mode);            // speed values, TextEnabled, WarpFactor
+//   engine.SetSurfaceSize(w, h);        // SurfaceWidth .. CenterY
+//   if (!Engine::CanPlaceOn(w, h)) ...  // refuse: placement would never end
+//   engine.Make_DCs(host);              // back buffer, sprite strip, brushes
+//   engine.PlaceAllObjects();
+//   flags.StopRequested = false;  ... yield ...
+//   engine.RunFrameLoop(mode, parentAlive);
+//   engine.ReleaseSurfaces();           // from the host's close handler
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/run_flags.h"
+#include "platform/gdi.h"
+#include "settings/settings.h"
+
+namespace orbelune {
+
+class TextCanvas;
+
+enum class RunMode { FullScreen, Preview };
+
+struct FlyingObject {
+  std::int32_t X = 0;
+  std::int32_t XStep = 0;
+  std::int32_t Y = 0;
+  std::int32_t YStep = 0;
+  float Depth = 0.0f;
+};
+
+struct SpriteCell {
+  std::int32_t SrcX = 0;
+  std::int32_t SrcY = 0;
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+};
+
+// What a host lends to Make_DCs.
+struct HostSurface {
+  HDC hostDC = 0;           // the host window's own context; frames are shown here
+  std::int32_t width = 0;   // W x H, the client size in pixels
+  std::int32_t height = 0;
+  TextCanvas* canvas = nullptr;  // the host's hidden picName(0)
+  RunMode mode = RunMode::FullScreen;
+};
+
+class Engine {
+ public:
+  Engine(const Settings& settings, RunFlags& flags);
+  ~Engine();
+
+  static constexpr std::int32_t kMinSurface = 53;
+  // False for a surface on which no object could ever be placed.
+  static bool CanPlaceOn(std::int32_t width, std::int32_t height);
+
+  void PrepareRun(RunMode mode);
+  void SetSurfaceSize(std::int32_t width, std::int32_t height);
+  void Make_DCs(const HostSurface& host);
+  void PlaceAllObjects();
+  // Runs passes until StopRequested, or in a preview run until parentAlive()
+  // is false (it is asked before every pass).
+  void RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive = {});
+  void ShowImage();
+  void FrameWait(float delay);
+  void ReleaseSurfaces();
+
+  // The run values, readable by hosts and tests.
+  std::int32_t SurfaceWidth = 0, SurfaceHeight = 0, CenterX = 0, CenterY = 0;
+  std::int32_t PreviewWidth = 0, PreviewHeight = 0;
+  std::int16_t SpeedLevel = 0;
+  float FrameDelay = 0.0f;
+  float WarpFactor = 0.0f;
+  bool TextEnabled = false;
+  bool PreviewMode = false;
+  std::int16_t StarCount = 0;
+  std::array<SpriteCell, 37> SpriteStrip{};  // indices 1..36
+  std::vector<FlyingObject> ImageObjects;     // index 0 unused
+  std::vector<FlyingObject> StarObjects;      // index 0 unused
+  std::vector<std::int16_t> StarBrushIndex;   // index 0 unused
+
+  // The drawing surfaces of the run.
+  HDC BackBufferDC = 0;
+  HBITMAP BackBufferBitmap = 0, BackBufferOldBitmap = 0;
+  HDC SpriteDC = 0;
+  HBITMAP SpriteBitmap = 0, SpriteOldBitmap = 0;
+  std::array<HBRUSH, 5> StarBrushes{};  // indices 1..4
+
+ private:
+  const Settings& settings_;
+  RunFlags& flags_;
+  HDC presentDC_ = 0;
+  // (more private state as the engine needs it)
+};
+
+// The one engine of the process, over TheProgram().settings and TheRunFlags().
+Engine& TheEngine();
+
+}  // namespace orbelune
