@@ -20,7 +20,13 @@ function(orbelune_tests name)
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE ${T_LINK} GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # Tests on the shared X server run one at a time: windows, grabs and the
+  # single-instance captions of one test would disturb another.
+  set(lock "")
+  if("${T_ENV}" MATCHES "xcb" OR "x11" IN_LIST T_LABELS)
+    set(lock RESOURCE_LOCK xserver)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${T_ENV}" LABELS "${T_LABELS}")
+    PROPERTIES ENVIRONMENT "${T_ENV}" LABELS "${T_LABELS}" ${lock})
 endfunction()

@@ -9,8 +9,10 @@ display=99
 while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/tmp/orbelune-xvfb-$display.log 2>&1 &
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true' EXIT INT TERM
+runtime_dir="$(mktemp -d)"
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT INT TERM
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
+export XDG_RUNTIME_DIR="$runtime_dir"
 cd build
 ctest --output-on-failure --timeout 300 -j2 "$@"

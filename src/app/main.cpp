@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Orbelune");
+  // Lower case: Qt names a hidden leader window after the application, and
+  // "Orbelune" is the show window's caption that start-up looks for.
+  QApplication::setApplicationName("orbelune");
   QApplication::setQuitOnLastWindowClosed(false);
   orbelune::SetErrorReporter(&orbelune::ReportError);
   return orbelune::Main(args);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/test_support.h"
@@ -96,13 +97,38 @@ TEST(ProfileWriteTest, KeepsFileModeAndLeavesNoTemporaryFiles) {
   EXPECT_EQ(files, 1);
 }
 
+// Writes into a directory without write access. Root may write anywhere, so
+// as root the write is tried by a child that has given up its privileges.
+std::optional<ProfileWriteError> WriteWithoutPermission(const std::string& ini) {
+  if (::geteuid() != 0) return WritePrivateProfileStringA("orbelune", "K", "new", ini);
+  int fds[2];
+  if (::pipe(fds) != 0) return ProfileWriteError{ini, "pipe"};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    const auto failure = WritePrivateProfileStringA("orbelune", "K", "new", ini);
+    const std::string reason = failure ? failure->reason : "";
+    if (::write(fds[1], reason.data(), reason.size()) < 0) ::_exit(3);
+    ::_exit(failure ? 0 : 1);
+  }
+  ::close(fds[1]);
+  char buffer[256];
+  const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return ProfileWriteError{ini, std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0)};
+}
+
 TEST(ProfileWriteTest, ReadOnlyDirectoryFailsWithReasonAndLeavesFileAlone) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   TempDir dir;
   const auto ini = dir.file("a.ini");
   WriteFile(ini, "[orbelune]\nK=old\n");
-  ::chmod(dir.path().c_str(), 0500);
-  const auto failure = WritePrivateProfileStringA("orbelune", "K", "new", ini);
+  ::chmod(ini.c_str(), 0644);
+  ::chmod(dir.path().c_str(), 0555);
+  const auto failure = WriteWithoutPermission(ini);
   ::chmod(dir.path().c_str(), 0700);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->path, ini);

@@ -1,0 +1,182 @@
+// Start-up against a real X server: the single-instance test by window name
+// and the plain sentence when there is no display.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/user.h"
+#include "support/test_support.h"
+
+namespace orbelune {
+namespace {
+
+// A top-level window of our own with a given name, mapped or not.
+class NamedWindow {
+ public:
+  NamedWindow(const std::string& name, bool mapped) {
+    c_ = xcb_connect(nullptr, nullptr);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    id_ = xcb_generate_id(c_);
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, id_, screen->root, 0, 0, 100, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(name.size()), name.data());
+    if (mapped) xcb_map_window(c_, id_);
+    xcb_aux_sync();
+  }
+  ~NamedWindow() {
+    xcb_destroy_window(c_, id_);
+    xcb_flush(c_);
+    xcb_disconnect(c_);
+  }
+  HWND id() const { return id_; }
+
+ private:
+  void xcb_aux_sync() { free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+  xcb_connection_t* c_;
+  xcb_window_t id_;
+};
+
+struct RunResult {
+  bool exited = false;  // within the time allowed
+  int status = -1;
+  std::string errorOutput;
+};
+
+// Runs the program with arguments and extra environment, kills it after
+// `seconds`.
+RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                     double seconds, const test::TempDir& home) {
+  int pipeFds[2];
+  EXPECT_EQ(::pipe(pipeFds), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(pipeFds[1], 2);
+    ::close(pipeFds[0]);
+    ::setenv("HOME", home.path().c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
+    ::unsetenv("QT_QPA_PLATFORM");  // the program chooses its own platform
+    for (const auto& e : env) {
+      const auto eq = e.find('=');
+      if (eq == std::string::npos) ::unsetenv(e.c_str());
+      else ::setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+    }
+    std::vector<char*> argv{const_cast<char*>(ORBELUNE_BINARY)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(ORBELUNE_BINARY, argv.data());
+    ::_exit(127);
+  }
+  ::close(pipeFds[1]);
+  RunResult result;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      result.exited = true;
+      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (!result.exited) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
+    result.errorOutput.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  return result;
+}
+
+TEST(FindWindowTest, FindsMappedAndUnmappedWindowsByExactName) {
+  NamedWindow mapped("Orbelune test mapped", true);
+  NamedWindow hidden("Orbelune test hidden", false);
+  EXPECT_EQ(FindWindowA("Orbelune test mapped"), mapped.id());
+  EXPECT_EQ(FindWindowA("Orbelune test hidden"), hidden.id());
+  EXPECT_EQ(FindWindowA("Orbelune test"), 0u);
+  EXPECT_EQ(FindWindowA("no such window anywhere"), 0u);
+}
+
+TEST(SingleInstanceTest, ASecondStartOfAModeEndsAtOnceWithoutAMessage) {
+  const struct { const char* caption; std::vector<std::string> args; } cases[] = {
+      {"Orbelune Setup", {}},
+      {"Orbelune Setup", {"/c:1234"}},
+      {"Orbelune", {"/s"}},
+      {"Orbelune", {"/S", "99"}},
+      {"Orbelune Preview", {"/p", "1234"}},
+  };
+  for (const auto& c : cases) {
+    test::TempDir home;
+    NamedWindow existing(c.caption, false);
+    const RunResult r = RunProgram(c.args, {}, 10.0, home);
+    EXPECT_TRUE(r.exited) << c.caption;
+    EXPECT_EQ(r.status, 0) << c.caption;
+    // Nothing of ours is left on the screen: no message box, no window.
+    EXPECT_EQ(FindWindowA("SCRNSAVE:Orbelune 32"), 0u);
+  }
+}
+
+// Sends a key to a window with xdotool.
+void PressKeyIn(HWND window, const char* key) {
+  const std::string command =
+      "xdotool windowfocus --sync " + std::to_string(window) + " key " + key + " >/dev/null 2>&1";
+  std::system(command.c_str());  // the window may be gone by now
+}
+
+HWND WaitForWindow(const char* caption, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (const HWND w = FindWindowA(caption)) return w;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return 0;
+}
+
+TEST(MainTrapTest, APreviewHandleThatIsNoNumberIsReportedAndTheRunGoesOn) {
+  test::TempDir home;
+  std::thread answer([] {
+    const HWND box = WaitForWindow("SCRNSAVE:Orbelune 32", 15.0);
+    ASSERT_NE(box, 0u) << "no error box appeared";
+    // The box may be mapped before it takes keys: press until it has gone.
+    for (int i = 0; i < 50 && FindWindowA("SCRNSAVE:Orbelune 32") == box; ++i) {
+      PressKeyIn(box, "Return");
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  });
+  const RunResult r = RunProgram({"/p", "abc"}, {}, 20.0, home);
+  answer.join();
+  EXPECT_TRUE(r.exited);
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST(MainTrapTest, AShortPreviewSwitchIsPassedOverSilently) {
+  test::TempDir home;
+  const RunResult r = RunProgram({"/p"}, {}, 10.0, home);
+  EXPECT_TRUE(r.exited);
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST(NoDisplayTest, SaysSoInOnePlainSentence) {
+  test::TempDir home;
+  const RunResult r = RunProgram({"/s"}, {"DISPLAY", "QT_QPA_PLATFORM"}, 10.0, home);
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.errorOutput.find("Orbelune needs an X11 display"), std::string::npos)
+      << r.errorOutput;
+  EXPECT_NE(r.errorOutput.find("--record"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orbelune
