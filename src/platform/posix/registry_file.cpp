@@ -1,0 +1,85 @@
+#include "platform/posix/registry_file.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/posix/atomic_file.h"
+#include "platform/registry.h"
+
+namespace orbelune {
+namespace {
+
+// Far more than the few values the program keeps; a bigger file is not ours.
+constexpr std::size_t kMaxStoreBytes = 1 << 20;
+
+std::string HomeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "/tmp";
+}
+
+std::string ConfigHome() {
+  // A relative XDG_CONFIG_HOME is to be ignored.
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') return config;
+  return HomeDirectory() + "/.config";
+}
+
+struct FileCloser {
+  int fd;
+  ~FileCloser() { ::close(fd); }
+};
+
+RegistryRead Failure(long status, std::string problem) {
+  return RegistryRead{status, std::move(problem), {}};
+}
+
+std::optional<std::string> MakeFolders(const std::string& path) {
+  // Each missing folder on the way is made private to the user.
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    const std::string folder = path.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string RegistryFilePath() { return ConfigHome() + "/orbelune/registry.reg"; }
+
+RegistryRead ReadRegistryStore(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return RegistryRead{};
+    return Failure(ERROR_ACCESS_DENIED, std::strerror(errno));
+  }
+  const FileCloser closer{fd};
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Failure(ERROR_ACCESS_DENIED, std::strerror(errno));
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > kMaxStoreBytes) return Failure(ERROR_BADDB, "the file is too large");
+  }
+  auto store = RegistryStore::Parse(bytes);
+  if (!store) return Failure(ERROR_BADDB, "the file is not a REGEDIT4 file");
+  return RegistryRead{ERROR_SUCCESS, {}, std::move(*store)};
+}
+
+std::optional<std::string> WriteRegistryStore(const std::string& path, const RegistryStore& store) {
+  if (auto failure = MakeFolders(path)) return failure;
+  // An older file may have been made readable by others; the new one is not.
+  if (::chmod(path.c_str(), 0600) != 0 && errno != ENOENT) return std::strerror(errno);
+  return ReplaceFileAtomically(path, store.Serialize(), 0600);
+}
+
+}  // namespace orbelune
