@@ -23,6 +23,11 @@ XConnection::XConnection() {
   root_ = it.data->root;
 }
 
+XConnection& SharedXConnection() {
+  static XConnection connection;
+  return connection;
+}
+
 XConnection::~XConnection() {
   if (connection_) xcb_disconnect(connection_);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A short-lived connection of our own to the X server for the window services
-// that only the server can answer (windows of other programs, geometry, the
-// window tree). Errors of such requests come back as replies, so a window that
-// has vanished never reaches the user as an X error.
+// A connection of our own to the X server for the window services that only
+// the server can answer (windows of other programs, geometry, the window tree).
+// Errors of such requests come back as replies, so a window that has vanished
+// never reaches the user as an X error.
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -25,5 +25,9 @@ class XConnection {
   xcb_connection_t* connection_ = nullptr;
   xcb_window_t root_ = 0;
 };
+
+// The process's long-lived connection, opened on first use, for services that
+// are asked often (IsWindow before every frame) and must stay cheap.
+XConnection& SharedXConnection();
 
 }  // namespace orbelune
