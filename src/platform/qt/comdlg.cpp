@@ -1,0 +1,105 @@
+#include "platform/comdlg.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <algorithm>
+
+#include "core/convert.h"
+#include "core/runtime_error.h"
+#include "platform/qt/qt_colour.h"
+
+namespace orbelune {
+namespace {
+
+// The choosers are modal over whatever the user works in now.
+QWidget* ModalParent() {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : QApplication::activeWindow();
+}
+
+// The sizes the font chooser may hand back: Min..Max with CF_LIMITSIZE,
+// anything otherwise.
+struct SizeLimit {
+  bool on = false;
+  double min = 0, max = 0;
+  double operator()(double points) const { return on ? std::clamp(points, min, max) : points; }
+};
+
+SizeLimit LimitFor(std::int32_t flags, std::int32_t min, std::int32_t max) {
+  if (!(flags & CF_LIMITSIZE) || min <= 0 || max < min) return {};
+  return {true, static_cast<double>(min), static_cast<double>(max)};
+}
+
+// Keeps the chooser's size inside the limit: a size typed or picked outside it
+// springs back to the nearest allowed one, so the user sees what will be kept.
+void HoldSizeInside(QFontDialog& dialog, const SizeLimit& limit) {
+  if (!limit.on) return;
+  QObject::connect(
+      &dialog, &QFontDialog::currentFontChanged, &dialog,
+      [&dialog, limit](const QFont& font) {
+        if (font.pointSizeF() == limit(font.pointSizeF())) return;
+        QFont held = font;
+        held.setPointSizeF(limit(font.pointSizeF()));
+        dialog.setCurrentFont(held);
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void CommonDialog::SetFontBold(std::string_view text) { fontBold_ = ToBoolean(text); }
+
+void CommonDialog::SetFontItalic(std::string_view text) { fontItalic_ = ToBoolean(text); }
+
+void CommonDialog::SetFontSize(double points) {
+  if (!(points > 0)) throw RuntimeError(kInvalidPropertyValue);
+  fontSize_ = points;
+}
+
+void CommonDialog::SetColor(std::string_view text) { color_ = ToInt32(ToNumber(text)); }
+
+void CommonDialog::SetAction(int action) {
+  bool accepted = false;
+  if (action == kActionFont) {
+    accepted = RunFontChooser();
+  } else if (action == kActionColor) {
+    accepted = RunColorChooser();
+  } else {
+    throw RuntimeError(kInvalidPropertyValue);
+  }
+  if (!accepted && cancelError_) throw RuntimeError(kCommonDialogCancel);
+}
+
+bool CommonDialog::RunFontChooser() {
+  const SizeLimit limit = LimitFor(flags_, min_, max_);
+  QFontDialog dialog(ModalParent());
+  dialog.setObjectName("orbeluneFontChooser");
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  if (flags_ & CF_SCALABLEONLY) dialog.setOption(QFontDialog::ScalableFonts);
+  QFont initial;
+  if (!fontName_.empty()) initial.setFamily(QString::fromStdString(fontName_));
+  initial.setBold(fontBold_);
+  initial.setItalic(fontItalic_);
+  initial.setPointSizeF(limit(fontSize_));
+  dialog.setCurrentFont(initial);
+  HoldSizeInside(dialog, limit);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QFont chosen = dialog.selectedFont();
+  fontName_ = chosen.family().toStdString();
+  fontBold_ = chosen.bold();
+  fontItalic_ = chosen.italic();
+  if (chosen.pointSizeF() > 0) fontSize_ = limit(chosen.pointSizeF());
+  return true;
+}
+
+bool CommonDialog::RunColorChooser() {
+  QColorDialog dialog(ToQColor(static_cast<COLORREF>(color_)), ModalParent());
+  dialog.setObjectName("orbeluneColorChooser");
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  color_ = static_cast<std::int32_t>(FromQColor(dialog.selectedColor()));
+  return true;
+}
+
+}  // namespace orbelune
