@@ -12,9 +12,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/frame_damage.h"
 #include "engine/run_flags.h"
 #include "platform/gdi.h"
 #include "settings/settings.h"
@@ -65,9 +67,21 @@ class Engine {
   // Runs passes until StopRequested, or in a preview run until parentAlive()
   // is false (it is asked before every pass).
   void RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive = {});
+  // One pass without the wait and the yield: the warp ramp, then ShowImage.
+  // For hosts that pace frames themselves (the recorder).
+  void NextFrame();
   void ShowImage();
   void FrameWait(float delay);
   void ReleaseSurfaces();
+
+  // A whole number in 0 .. limit - 1 that is not `avoid` when 100 draws allow.
+  std::int16_t RandomCoordinate(std::int32_t limit, std::int32_t avoid);
+  void InitImage(std::int16_t i);
+  void InitStar(std::int16_t i);
+
+  // Where the engine reads the clock seconds (seconds since midnight); the
+  // system clock unless a test installs another.
+  void SetClock(std::function<float()> clock);
 
   // The run values, readable by hosts and tests.
   std::int32_t SurfaceWidth = 0, SurfaceHeight = 0, CenterX = 0, CenterY = 0;
@@ -77,6 +91,10 @@ class Engine {
   float WarpFactor = 0.0f;
   bool TextEnabled = false;
   bool PreviewMode = false;
+  bool FrameWaitBusy = false;
+  // Clear and present the whole surface every frame instead of only what
+  // changed; the pixels are the same either way (kept for comparison).
+  bool FullClearEachFrame = false;
   std::int16_t StarCount = 0;
   std::array<SpriteCell, 37> SpriteStrip{};  // indices 1..36
   std::vector<FlyingObject> ImageObjects;     // index 0 unused
@@ -94,7 +112,16 @@ class Engine {
   const Settings& settings_;
   RunFlags& flags_;
   HDC presentDC_ = 0;
-  // (more private state as the engine needs it)
+  float rampLimit_ = 0.0f;
+  std::minstd_rand random_;  // re-seeded with the clock mixed into its state
+  std::function<float()> clock_;
+  FrameDamage damage_;
+
+  void InitObject(FlyingObject& o);
+  float NextUniform();
+  void DrawImages(std::int16_t c, float b);
+  void DrawStars(std::int16_t c, float b);
+  void PresentFrame();
 };
 
 // The one engine of the process, over TheProgram().settings and TheRunFlags().

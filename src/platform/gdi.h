@@ -1,12 +1,15 @@
 #pragma once
 // The drawing interface the engine uses, under its Win32 names, over our own
-// software raster of 32-bit pixels (0x00RRGGBB in memory; colours are passed
-// as 0x00BBGGRR values as the program's rules state them).
+// software raster of 32-bit pixels. In memory a pixel is 0xFFRRGGBB, the
+// layout of QImage::Format_RGB32 (every pixel opaque); colours are passed as
+// 0x00BBGGRR values as the program's rules state them.
 //
 // Handles are 32-bit values checked on every call: an unknown or deleted
 // handle makes the call fail (result 0); no argument crashes a call, however
 // far outside a bitmap its coordinates lie.
 #include <cstdint>
+
+#include "platform/user.h"  // RECT
 
 namespace orbelune {
 
@@ -27,6 +30,11 @@ class PresentTarget {
   virtual ~PresentTarget() = default;
   virtual void Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
                        int height) = 0;
+  // Several rectangles of one picture shown as one frame. `origin` points at
+  // the picture's pixel (0, 0); every rectangle lies inside the window and the
+  // picture. By default each rectangle is presented on its own.
+  virtual void PresentRegion(const std::uint32_t* origin, int stride, const RECT* rects,
+                             int count);
 };
 
 // A context whose BitBlt destination is a window. Release it with DeleteDC.
@@ -43,6 +51,25 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 int BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
            std::uint32_t rop);
 int Ellipse(HDC dc, int left, int top, int right, int bottom);
+
+// Copies each rectangle of `src` to the same place in `dest` (SRCCOPY), clipped
+// to both; into a window's context the rectangles are shown as one frame.
+// Returns 0 for a bad handle.
+int BitBltRegion(HDC dest, HDC src, const RECT* rects, int count);
+
+// Bounds accumulation: while enabled, every pixel a call writes into the
+// context's picture widens its bounding rectangle. SetBoundsRect with
+// DCB_ENABLE / DCB_DISABLE turns it on or off (DCB_RESET empties it) and
+// returns the previous state; GetBoundsRect copies it (DCB_RESET empties it
+// afterwards) and returns DCB_RESET when it is empty, DCB_SET otherwise, 0 for
+// a bad handle.
+inline constexpr unsigned DCB_RESET = 0x0001;
+inline constexpr unsigned DCB_ACCUMULATE = 0x0002;
+inline constexpr unsigned DCB_SET = DCB_RESET | DCB_ACCUMULATE;
+inline constexpr unsigned DCB_ENABLE = 0x0004;
+inline constexpr unsigned DCB_DISABLE = 0x0008;
+unsigned SetBoundsRect(HDC dc, const RECT* rect, unsigned flags);
+unsigned GetBoundsRect(HDC dc, RECT* rect, unsigned flags);
 HBRUSH CreateSolidBrush(COLORREF colour);
 int DeleteObject(HGDIOBJ object);
 int DeleteDC(HDC dc);

@@ -1,0 +1,66 @@
+// The run values and the frame loop.
+#include "engine/engine.h"
+
+#include "core/convert.h"
+#include "engine/motion.h"
+#include "platform/clock.h"
+#include "platform/toolkit.h"
+
+namespace orbelune {
+
+Engine::Engine(const Settings& settings, RunFlags& flags)
+    : settings_(settings), flags_(flags), clock_(&ClockSeconds) {}
+
+Engine::~Engine() = default;
+
+bool Engine::CanPlaceOn(std::int32_t width, std::int32_t height) {
+  // Start points lie 25 pixels inside the edges and off the centre lines; a
+  // coordinate must also fit the 16 bits it is drawn from.
+  constexpr std::int32_t kMaxSide = 32767;
+  return width >= kMinSurface && height >= kMinSurface && width <= kMaxSide && height <= kMaxSide;
+}
+
+void Engine::SetClock(std::function<float()> clock) {
+  clock_ = clock ? std::move(clock) : std::function<float()>(&ClockSeconds);
+}
+
+void Engine::SetSurfaceSize(std::int32_t width, std::int32_t height) {
+  SurfaceWidth = width;
+  SurfaceHeight = height;
+  CenterX = IntDiv(width, 2);
+  CenterY = IntDiv(height, 2);
+  if (PreviewMode) {
+    PreviewWidth = width;
+    PreviewHeight = height;
+  }
+  damage_.Forget();
+}
+
+void Engine::PrepareRun(RunMode mode) {
+  const bool preview = mode == RunMode::Preview;
+  PreviewMode = preview;
+  const double speed = settings_.Playspeed;
+  SpeedLevel = preview ? ToInt16(speed * 0.5 + 10) : ToInt16(speed * 0.85 + 15);
+  TextEnabled = !settings_.UserText.empty();
+  FrameDelay = static_cast<float>(100 - SpeedLevel) / 50000.0f;
+  WarpFactor = preview ? 0.001f : 0.0001f;
+  rampLimit_ = static_cast<float>(SpeedLevel) / (preview ? 200.0f : 100.0f);
+}
+
+void Engine::NextFrame() {
+  WarpFactor = motion::RampedWarp(WarpFactor, rampLimit_);
+  ShowImage();
+}
+
+void Engine::RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive) {
+  const bool preview = mode == RunMode::Preview;
+  for (;;) {
+    if (flags_.StopRequested) return;
+    if (preview && parentAlive && !parentAlive()) return;
+    NextFrame();
+    if (preview || FrameDelay > 0.0f) FrameWait(FrameDelay);
+    YieldToWindowSystem();
+  }
+}
+
+}  // namespace orbelune

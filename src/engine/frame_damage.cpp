@@ -1,0 +1,90 @@
+#include "engine/frame_damage.h"
+
+#include <algorithm>
+
+#include "core/convert.h"
+
+namespace orbelune {
+
+void FrameDamage::Forget() {
+  bufferKnown_ = false;
+  screenKnown_ = false;
+  inBuffer_.clear();
+  onScreen_.clear();
+  drawn_.clear();
+}
+
+void FrameDamage::Reserve(std::size_t objects) {
+  // A frame draws each object once; the back buffer may also keep what an
+  // abandoned frame drew, and a present lists old and new together.
+  inBuffer_.reserve(2 * objects + 4);
+  onScreen_.reserve(2 * objects + 4);
+  drawn_.reserve(objects + 4);
+  present_.reserve(4 * objects + 8);
+}
+
+void FrameDamage::ClearBackBuffer(HDC backBuffer, std::int32_t width, std::int32_t height,
+                                  bool whole) {
+  drawn_.clear();
+  frameWidth_ = width;
+  frameHeight_ = height;
+  const std::int16_t w = ToInt16(width);
+  const std::int16_t h = ToInt16(height);
+  if (!bufferKnown_ || whole) {
+    BitBlt(backBuffer, 0, 0, w, h, backBuffer, 0, 0, BLACKNESS);
+  } else {
+    for (const RECT& r : inBuffer_) {
+      BitBlt(backBuffer, r.left, r.top, r.right - r.left, r.bottom - r.top, backBuffer, 0, 0,
+             BLACKNESS);
+    }
+  }
+  inBuffer_.clear();
+  bufferKnown_ = true;
+  SetBoundsRect(backBuffer, nullptr, DCB_ENABLE | DCB_RESET);
+}
+
+void FrameDamage::Record(HDC backBuffer) {
+  RECT r;
+  if (GetBoundsRect(backBuffer, &r, DCB_RESET) == DCB_SET) drawn_.push_back(r);
+}
+
+void FrameDamage::AddClipped(std::vector<RECT>& to, const RECT& r, std::int32_t width,
+                             std::int32_t height) {
+  const RECT c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width),
+               std::min(r.bottom, height)};
+  if (c.left < c.right && c.top < c.bottom) to.push_back(c);
+}
+
+void FrameDamage::EndFrame() {
+  // Only the surface is ever cleared or shown, so only it is tracked.
+  for (const RECT& r : drawn_) AddClipped(inBuffer_, r, frameWidth_, frameHeight_);
+  drawn_.clear();
+}
+
+void FrameDamage::Abandon() { EndFrame(); }
+
+void FrameDamage::Present(HDC window, HDC backBuffer, std::int32_t width, std::int32_t height,
+                          bool whole) {
+  EndFrame();
+  const std::int16_t w = ToInt16(width);
+  const std::int16_t h = ToInt16(height);
+  present_.clear();
+  if (!screenKnown_ || whole || w != screenWidth_ || h != screenHeight_) {
+    present_.push_back(RECT{0, 0, w, h});
+  } else {
+    for (const RECT& r : onScreen_) AddClipped(present_, r, w, h);
+    for (const RECT& r : inBuffer_) AddClipped(present_, r, w, h);
+  }
+  onScreen_.clear();
+  for (const RECT& r : inBuffer_) AddClipped(onScreen_, r, w, h);
+  screenKnown_ = true;
+  screenWidth_ = w;
+  screenHeight_ = h;
+  // Presenting may run window handlers (it waits for the display), so it
+  // comes last.
+  if (BitBltRegion(window, backBuffer, present_.data(), static_cast<int>(present_.size())) == 0) {
+    screenKnown_ = false;
+  }
+}
+
+}  // namespace orbelune

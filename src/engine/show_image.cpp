@@ -1,0 +1,124 @@
+// One frame: clear, move and draw every text image, then every star, and
+// show the result in one transfer.
+#include <algorithm>
+#include <cstdint>
+
+#include "core/convert.h"
+#include "core/error_trap.h"
+#include "core/runtime_error.h"
+#include "engine/engine.h"
+#include "engine/motion.h"
+
+namespace orbelune {
+namespace {
+
+const ErrorTrap& FrameTrap() {
+  static const ErrorTrap trap{"Module1 - Show Image", {13, 380, 5, 6}};
+  return trap;
+}
+
+// One object step; each statement is skipped on its own when it fails.
+void Step(FlyingObject& o, std::int16_t c, float warp, std::int32_t centreX,
+          std::int32_t centreY) {
+  const ErrorTrap& trap = FrameTrap();
+  float h = 0.0f;
+  trap([&] { o.Depth = motion::NextDepth(o.Depth, c); });
+  trap([&] { h = o.Depth * warp; });
+  trap([&] { o.X = motion::NextCoordinate(o.X, o.XStep, centreX, h, c); });
+  trap([&] { o.Y = motion::NextCoordinate(o.Y, o.YStep, centreY, h, c); });
+}
+
+std::size_t Count(std::int32_t wanted, std::size_t arraySize) {
+  // An array that could not be created holds no objects.
+  if (wanted < 1 || arraySize < 2) return 0;
+  return std::min(static_cast<std::size_t>(wanted), arraySize - 1);
+}
+
+}  // namespace
+
+void Engine::ShowImage() {
+  if (flags_.StopRequested) return;
+  const ErrorTrap& trap = FrameTrap();
+  trap([&] {
+    damage_.ClearBackBuffer(BackBufferDC, SurfaceWidth, SurfaceHeight, FullClearEachFrame);
+  });
+  std::int16_t c = 0;
+  float b = 0.0f;
+  trap([&] { c = motion::Slowness(settings_.Playspeed); });
+  trap([&] { b = motion::Growth(SpeedLevel); });
+  if (TextEnabled) DrawImages(c, b);
+  if (flags_.StopRequested) return damage_.Abandon();
+  if (settings_.StarEnabl != 0) DrawStars(c, b);
+  if (flags_.StopRequested) return damage_.Abandon();
+  PresentFrame();
+}
+
+void Engine::DrawImages(std::int16_t c, float b) {
+  const ErrorTrap& trap = FrameTrap();
+  std::int16_t s = 0;
+  std::int32_t left = 0, top = 0;
+  const std::size_t count = Count(settings_.NumPics, ImageObjects.size());
+  for (std::size_t i = 1; i <= count; ++i) {
+    if (flags_.StopRequested) return;
+    FlyingObject& o = ImageObjects[i];
+    Step(o, c, WarpFactor, CenterX, CenterY);
+    trap([&] { s = motion::ImageSize(o.Depth, b); });
+    const SpriteCell& cell = SpriteStrip[static_cast<std::size_t>(s)];
+    trap([&] { left = ToInt32(o.X - cell.Width / 2.0); });
+    trap([&] { top = ToInt32(o.Y - cell.Height / 2.0); });
+    trap([&] {
+      BitBlt(BackBufferDC, ToInt16(left), ToInt16(top), ToInt16(cell.Width), ToInt16(cell.Height),
+             SpriteDC, 0, ToInt16(cell.SrcY), SRCCOPY);
+    });
+    damage_.Record(BackBufferDC);
+    trap([&] {
+      const std::int64_t x = o.X, y = o.Y, w = cell.Width, h = cell.Height;
+      if (x < -w || x > SurfaceWidth + w || y < -h || y > SurfaceHeight + h || o.Depth > 30.0f) {
+        InitImage(static_cast<std::int16_t>(i));
+      }
+    });
+  }
+}
+
+void Engine::DrawStars(std::int16_t c, float b) {
+  const ErrorTrap& trap = FrameTrap();
+  const bool coloured = settings_.StarColor != 0;
+  std::int16_t m = 0, right = 0, bottom = 0;
+  HGDIOBJ kept = 0;
+  const std::size_t count = Count(StarCount, StarObjects.size());
+  for (std::size_t i = 1; i <= count; ++i) {
+    if (flags_.StopRequested) return;
+    FlyingObject& o = StarObjects[i];
+    Step(o, c, WarpFactor, CenterX, CenterY);
+    trap([&] { m = motion::StarDiameter(o.Depth, b); });
+    trap([&] { right = ToInt16(static_cast<double>(o.X) + m); });
+    trap([&] { bottom = ToInt16(static_cast<double>(o.Y) + m); });
+    if (coloured) {
+      trap([&] {
+        if (i >= StarBrushIndex.size()) throw RuntimeError(kSubscriptOutOfRange);
+        const std::int16_t brush = StarBrushIndex[i];
+        if (brush < 1 || brush > 4) throw RuntimeError(kSubscriptOutOfRange);
+        kept = SelectObject(BackBufferDC, StarBrushes[static_cast<std::size_t>(brush)]);
+      });
+    }
+    trap([&] { Ellipse(BackBufferDC, o.X, o.Y, right, bottom); });
+    if (coloured) trap([&] { SelectObject(BackBufferDC, kept); });
+    damage_.Record(BackBufferDC);
+    trap([&] {
+      if (o.X < 0 || o.X > SurfaceWidth || o.Y < 0 || o.Y > SurfaceHeight || o.Depth > 50.0f) {
+        InitStar(static_cast<std::int16_t>(i));
+      }
+    });
+  }
+}
+
+void Engine::PresentFrame() {
+  const ErrorTrap& trap = FrameTrap();
+  trap([&] {
+    const std::int32_t w = PreviewMode ? PreviewWidth : SurfaceWidth;
+    const std::int32_t h = PreviewMode ? PreviewHeight : SurfaceHeight;
+    damage_.Present(presentDC_, BackBufferDC, w, h, FullClearEachFrame);
+  });
+}
+
+}  // namespace orbelune
