@@ -1,0 +1,81 @@
+#include "platform/posix/password_store.h"
+
+#include <cstdlib>
+
+#include "platform/posix/password_hash.h"
+#include "platform/posix/registry_file.h"
+#include "platform/registry.h"
+
+namespace orbelune {
+namespace {
+
+constexpr std::string_view kKey = "HKEY_CURRENT_USER\\Control Panel\\Desktop";
+constexpr std::string_view kHashName = "ScreenSave_Data";
+constexpr std::string_view kFlagName = "ScreenSaveUsePassword";
+
+// The flag as the show reads it: a dword, or a text whose number is not 0.
+bool FlagIsOn(const RegistryValue* flag) {
+  if (!flag) return false;
+  if (flag->type == REG_DWORD) return flag->data.find_first_not_of('\0') != std::string::npos;
+  if (flag->type == REG_SZ) return std::atoi(flag->data.c_str()) != 0;
+  return false;
+}
+
+// A REG_SZ's text without its terminating zero.
+std::string TextOf(const RegistryValue& value) {
+  std::string text = value.data;
+  if (!text.empty() && text.back() == '\0') text.pop_back();
+  return text;
+}
+
+RegistryValue Dword(std::string_view name, std::uint32_t v) {
+  std::string bytes(4, '\0');
+  bytes[0] = static_cast<char>(v & 0xff);
+  return RegistryValue{std::string(name), REG_DWORD, bytes};
+}
+
+}  // namespace
+
+PasswordState ReadPasswordState(const std::string& storePath) {
+  const RegistryRead read = ReadRegistryStore(storePath);
+  if (read.status != ERROR_SUCCESS)
+    return {PasswordStatus::Unreadable, false, {}, storePath + ": " + read.problem};
+  PasswordState state;
+  state.required = FlagIsOn(read.store.Find(kKey, kFlagName));
+  const RegistryValue* hash = read.store.Find(kKey, kHashName);
+  if (!hash || (hash->type == REG_SZ && TextOf(*hash).empty())) return state;
+  state.hash = hash->type == REG_SZ ? TextOf(*hash) : std::string();
+  state.status = IsUsableHash(state.hash) ? PasswordStatus::Set : PasswordStatus::Damaged;
+  return state;
+}
+
+std::optional<std::string> StorePasswordState(const std::string& storePath,
+                                              const std::optional<std::string>& newHash,
+                                              bool required) {
+  RegistryRead read = ReadRegistryStore(storePath);
+  if (read.status != ERROR_SUCCESS) return storePath + ": " + read.problem;
+  if (newHash) read.store.Set(kKey, RegistryValue{std::string(kHashName), REG_SZ, *newHash + '\0'});
+  read.store.Set(kKey, Dword(kFlagName, required ? 1 : 0));
+  if (auto failure = WriteRegistryStore(storePath, read.store)) return storePath + ": " + *failure;
+  return std::nullopt;
+}
+
+PasswordVerdict CheckPassword(const PasswordState& state, std::string_view typed) {
+  if (state.status != PasswordStatus::Set) return PasswordVerdict::CannotCheck;
+  return PasswordMatchesHash(typed, state.hash) ? PasswordVerdict::Match : PasswordVerdict::Mismatch;
+}
+
+std::string CannotCheckReason(const PasswordState& state) {
+  switch (state.status) {
+    case PasswordStatus::Unreadable:
+      return "The password store cannot be read (" + state.problem + ").";
+    case PasswordStatus::Damaged:
+      return "The stored password is damaged.";
+    case PasswordStatus::NotSet:
+    case PasswordStatus::Set:
+      break;
+  }
+  return "No screen-saver password has been set.";
+}
+
+}  // namespace orbelune

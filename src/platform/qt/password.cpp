@@ -1,0 +1,50 @@
+// The screen-saver password services of this platform: our own dialogs over
+// the password store in the registry file.
+#include "platform/password.h"
+
+#include <QApplication>
+
+#include "platform/posix/password_store.h"
+#include "platform/posix/registry_store.h"
+#include "platform/qt/change_password_dialog.h"
+#include "platform/qt/dialog_owner.h"
+#include "platform/qt/verify_password_dialog.h"
+#include "platform/registry.h"
+
+namespace orbelune {
+namespace {
+
+constexpr int kBadProvider = 1204;  // ERROR_BAD_PROVIDER
+constexpr int kCancelled = 1223;    // ERROR_CANCELLED
+
+// The pointer stays an arrow over the dialog whatever the show has set for
+// the screen; the show's own pointer comes back when the dialog closes.
+struct ArrowPointer {
+  ArrowPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+  ~ArrowPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+int PwdChangePasswordA(std::string_view provider, HWND parent, int, int) {
+  if (!SameRegistryName(provider, "SCRSAVE")) return kBadProvider;
+  if (!qApp) return kCancelled;
+  const DialogOwner owner(parent);
+  ChangePasswordDialog dialog(RegistryFilePath(), owner.widget());
+  owner.Attach(dialog);
+  const ArrowPointer arrow;
+  return dialog.exec() == QDialog::Accepted ? 0 : kCancelled;
+}
+
+int VerifyScreenSavePwd(HWND owner) {
+  if (!qApp) return 0;
+  const DialogOwner dialogOwner(owner);
+  VerifyPasswordDialog dialog(ReadPasswordState(RegistryFilePath()), dialogOwner.widget());
+  dialogOwner.Attach(dialog);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.CentreOnScreen();
+  const ArrowPointer arrow;
+  return dialog.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+}  // namespace orbelune

@@ -1,0 +1,142 @@
+#include "platform/qt/verify_password_dialog.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/posix/password_tries.h"
+#include "platform/qt/password_widgets.h"
+
+namespace orbelune {
+namespace {
+
+QLabel* NewIcon(QStyle::StandardPixmap kind, QWidget* parent) {
+  auto* icon = new QLabel(parent);
+  const int size = parent->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, parent);
+  icon->setPixmap(parent->style()->standardIcon(kind, nullptr, parent).pixmap(size, size));
+  icon->setAlignment(Qt::AlignTop);
+  return icon;
+}
+
+}  // namespace
+
+VerifyPasswordDialog::VerifyPasswordDialog(PasswordState state, QWidget* parent)
+    : QDialog(parent), state_(std::move(state)) {
+  setObjectName("verifyPasswordDialog");
+  setWindowTitle("Orbelune: Password");
+  setCursor(Qt::ArrowCursor);
+  if (state_.status == PasswordStatus::Set)
+    BuildPrompt();
+  else
+    BuildCannotCheck();
+}
+
+void VerifyPasswordDialog::BuildPrompt() {
+  auto* prompt = new QLabel("Type the screen-saver password to end the show.", this);
+  prompt->setObjectName("prompt");
+  auto* label = new QLabel("&Password:", this);
+  password_ = NewPasswordField("password", this);
+  label->setBuddy(password_);
+  message_ = NewMessageLabel(this);
+  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons_->setObjectName("buttons");
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* field = new QHBoxLayout;
+  field->addWidget(label);
+  field->addWidget(password_, 1);
+  auto* text = new QVBoxLayout;
+  text->addWidget(prompt);
+  text->addLayout(field);
+  text->addWidget(message_);
+  auto* top = new QHBoxLayout;
+  top->addWidget(NewIcon(QStyle::SP_MessageBoxQuestion, this));
+  top->addLayout(text, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addLayout(top);
+  layout->addWidget(buttons_);
+  password_->setFocus();
+}
+
+void VerifyPasswordDialog::BuildCannotCheck() {
+  auto* text = new QLabel(
+      QString::fromStdString("Orbelune cannot check the screen-saver password. " +
+                             CannotCheckReason(state_) +
+                             " The show goes on; set a password with \"orbelune /a\"."),
+      this);
+  text->setObjectName("message");
+  text->setWordWrap(true);
+  text->setFixedWidth(text->fontMetrics().averageCharWidth() * 48);
+  buttons_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons_->setObjectName("buttons");
+  buttons_->button(QDialogButtonBox::Close)->setDefault(true);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(NewIcon(QStyle::SP_MessageBoxWarning, this));
+  top->addWidget(text, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addLayout(top);
+  layout->addWidget(buttons_);
+}
+
+void VerifyPasswordDialog::CentreOnScreen() {
+  adjustSize();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame({0, 0}, size());
+  frame.moveCenter(screen->geometry().center());
+  move(frame.topLeft());
+}
+
+void VerifyPasswordDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The show hides the pointer; put it where the user needs it.
+  if (!frameGeometry().contains(QCursor::pos())) QCursor::setPos(frameGeometry().center());
+  activateWindow();
+  raise();
+}
+
+void VerifyPasswordDialog::accept() {
+  if (holding_ || !password_) return;
+  QByteArray typed = TakePassword(*password_);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const PasswordVerdict verdict = CheckPassword(state_, View(typed));
+  QApplication::restoreOverrideCursor();
+  WipeBytes(typed);
+  if (verdict == PasswordVerdict::Match) {
+    ThePasswordTries().failuresInARow = 0;
+    QDialog::accept();
+    return;
+  }
+  HoldRefusal();
+}
+
+void VerifyPasswordDialog::reject() {
+  if (!holding_) QDialog::reject();
+}
+
+void VerifyPasswordDialog::HoldRefusal() {
+  holding_ = true;
+  const auto delay = FailureDelay(++ThePasswordTries().failuresInARow);
+  ShowMessage(*message_, "The password is not correct.");
+  password_->setEnabled(false);
+  buttons_->setEnabled(false);
+  QTimer::singleShot(delay, this, [this] {
+    holding_ = false;
+    QDialog::reject();
+  });
+}
+
+}  // namespace orbelune
