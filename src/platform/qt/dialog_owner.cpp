@@ -1,11 +1,8 @@
 #include "platform/qt/dialog_owner.h"
 
-#include <xcb/xcb.h>
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
-#include <cstdlib>
 
 namespace orbelune {
 namespace {
@@ -18,19 +15,10 @@ QWidget* OwnWidget(HWND window) {
   return nullptr;
 }
 
-// Asks the server on Qt's own connection, taking the error as a reply, so a
-// bogus id is never reported as an X error.
+// A window of another program can own the dialog only on the X server, and
+// only while it exists; asking first keeps a bogus id from becoming an X error.
 bool ForeignWindowExists(HWND window) {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->connection()) return false;
-  xcb_connection_t* c = x11->connection();
-  xcb_generic_error_t* error = nullptr;
-  xcb_get_window_attributes_reply_t* reply =
-      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), &error);
-  const bool exists = reply && !error;
-  std::free(reply);
-  std::free(error);
-  return exists;
+  return QGuiApplication::platformName() == "xcb" && IsWindow(window) != 0;
 }
 
 }  // namespace
