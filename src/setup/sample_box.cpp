@@ -1,72 +1,59 @@
 #include "setup/sample_box.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include "core/runtime_error.h"
-#include "platform/qt/font_match.h"
-#include "platform/qt/qt_colour.h"
+#include "platform/gdi.h"
 
 namespace orbelune {
 
 SampleBox::SampleBox(const Settings& settings, QWidget* parent)
     : QFrame(parent), settings_(settings) {
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  points_ = AppliedPoints(points_, ScreenDpi());
-  UpdateFont();
+  canvas_.SetFontName("MS Serif");
+  canvas_.SetFontBold(true);
+  canvas_.SetFontSize(13.5f);
+  canvas_.SetForeColor(foreColor_);
 }
 
 void SampleBox::Refresh() { repaint(); }
 
-void SampleBox::SetFontName(const std::string& face) {
-  face_ = face;
-  UpdateFont();
-}
-
-void SampleBox::SetFontBold(bool bold) {
-  bold_ = bold;
-  UpdateFont();
-}
-
-void SampleBox::SetFontItalic(bool italic) {
-  italic_ = italic;
-  UpdateFont();
-}
-
 void SampleBox::SetFontSize(float points) {
   if (!(points >= kSmallestSamplePoints)) throw RuntimeError(kInvalidPropertyValue);
-  points_ = AppliedPoints(points, ScreenDpi());
-  UpdateFont();
+  canvas_.SetFontSize(points);
 }
 
-float SampleBox::TextWidth(const std::string& text) const {
-  return FontTextWidth(font_, QString::fromStdString(text));
+void SampleBox::SetForeColor(COLORREF colour) {
+  canvas_.SetForeColor(colour);
+  foreColor_ = colour & 0x00FFFFFF;
 }
-
-float SampleBox::TextHeight(const std::string&) const { return FontLineHeight(font_); }
 
 void SampleBox::Print(float x, float y, const std::string& text) {
-  if (!painter_ || text.empty()) return;
-  painter_->setFont(font_);
-  painter_->setPen(ToQColor(foreColor_));
-  const QPointF baseline(x, y + QFontMetricsF(font_).ascent());
-  painter_->drawText(baseline, QString::fromStdString(text));
+  canvas_.SetCurrentX(x);
+  canvas_.SetCurrentY(y);
+  canvas_.Print(text);
+}
+
+// Clears the canvas to the box's black, paints the sample on it and takes a
+// copy of its pixels for the widget.
+void SampleBox::RenderSample() {
+  const QSize inside = contentsRect().size();
+  if (canvas_.Width() != inside.width()) canvas_.SetWidth(static_cast<float>(inside.width()));
+  if (canvas_.Height() != inside.height()) canvas_.SetHeight(static_cast<float>(inside.height()));
+  canvas_.SetBackColor(0x00000000);
+  ++paintCount_;
+  PaintSample(*this, settings_);
+  if (shown_.size() != inside) shown_ = QImage(inside, QImage::Format_RGB32);
+  const HDC copy = CreatePixelsDC(reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width(),
+                                  shown_.height(), static_cast<int>(shown_.bytesPerLine() / 4));
+  BitBlt(copy, 0, 0, shown_.width(), shown_.height(), canvas_.hDC(), 0, 0, SRCCOPY);
+  DeleteDC(copy);
 }
 
 void SampleBox::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
-  QPainter painter(this);
-  const QRect inside = contentsRect();
-  painter.fillRect(inside, Qt::black);
-  painter.setClipRect(inside);
-  painter.translate(inside.topLeft());
-  painter_ = &painter;
-  ++paintCount_;
-  PaintSample(*this, settings_);
-  painter_ = nullptr;
+  RenderSample();
+  QPainter(this).drawImage(contentsRect().topLeft(), shown_);
 }
-
-void SampleBox::UpdateFont() { font_ = MatchFont({face_, bold_, italic_, points_}, ScreenDpi()); }
 
 }  // namespace orbelune

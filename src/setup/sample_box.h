@@ -1,14 +1,15 @@
 #pragma once
 // The sample box of the setup dialog: a black picture box with a sunken
-// border that paints the message through PaintSample whenever it is drawn. It
-// keeps its font and fore colour from one paint to the next, as a picture box
-// does, and draws with the font matching the show uses.
+// border that paints the message through PaintSample whenever it is drawn.
+// It renders on the same text canvas the show renders its strip on, so face,
+// weight, slant, size, smoothing and colours are the show's own. Like a
+// picture box it keeps its font and fore colour from one paint to the next.
 #include <QFrame>
+#include <QImage>
 #include <string>
 
+#include "platform/text_canvas.h"
 #include "setup/sample_painter.h"
-
-class QPainter;
 
 namespace orbelune {
 
@@ -28,30 +29,26 @@ class SampleBox : public QFrame, public SampleSurface {
 
   int Width() const override { return width(); }
   int Height() const override { return height(); }
-  void SetFontName(const std::string& face) override;
-  void SetFontBold(bool bold) override;
-  void SetFontItalic(bool italic) override;
+  void SetFontName(const std::string& face) override { canvas_.SetFontName(face); }
+  void SetFontBold(bool bold) override { canvas_.SetFontBold(bold); }
+  void SetFontItalic(bool italic) override { canvas_.SetFontItalic(italic); }
   void SetFontSize(float points) override;
-  float FontSize() const override { return points_; }
-  float TextWidth(const std::string& text) const override;
-  float TextHeight(const std::string& text) const override;
-  void SetForeColor(COLORREF colour) override { foreColor_ = colour; }
+  float FontSize() const override { return canvas_.FontSize(); }
+  float TextWidth(const std::string& text) const override { return canvas_.TextWidth(text); }
+  float TextHeight(const std::string& text) const override { return canvas_.TextHeight(text); }
+  void SetForeColor(COLORREF colour) override;
   void Print(float x, float y, const std::string& text) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void UpdateFont();
+  void RenderSample();
 
   const Settings& settings_;
-  std::string face_ = "MS Serif";
-  bool bold_ = true;
-  bool italic_ = false;
-  float points_ = 13.5f;
+  TextCanvas canvas_{1, 1};
   COLORREF foreColor_ = 0x00000000;
-  QFont font_;
-  QPainter* painter_ = nullptr;  // only while a paint runs
+  QImage shown_;  // the canvas's pixels, as the widget draws them
   int paintCount_ = 0;
 };
 

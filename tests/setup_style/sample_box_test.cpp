@@ -37,7 +37,7 @@ TEST_F(SampleBoxTest, ALongMessageShrinksUntilItLeavesFourPixelsAndAHopelessOneE
 
   settings.UserText = std::string(2000, 'W');
   Render();
-  EXPECT_FLOAT_EQ(box.FontSize(), 0.75f);  // 1 point is a 1-pixel em at 96 dots an inch
+  EXPECT_FLOAT_EQ(box.FontSize(), kSmallestSamplePoints);
 }
 
 // The pixels of the sample: with the shadow on, every pixel that the text
