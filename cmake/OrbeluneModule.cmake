@@ -22,11 +22,12 @@ function(orbelune_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Tests on the shared X server run one at a time: windows, grabs and the
   # single-instance captions of one test would disturb another.
-  set(lock "")
-  if("${T_ENV}" MATCHES "xcb" OR "x11" IN_LIST T_LABELS)
-    set(lock RESOURCE_LOCK xserver)
+  set(props ENVIRONMENT "${T_ENV}")
+  if(T_LABELS)
+    list(APPEND props LABELS "${T_LABELS}")
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${T_ENV}" LABELS "${T_LABELS}" ${lock})
+  if("${T_ENV}" MATCHES "xcb" OR "x11" IN_LIST T_LABELS)
+    list(APPEND props RESOURCE_LOCK xserver)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
