@@ -79,6 +79,18 @@ TEST(CommonDialogTest, FontChooserOpensWithThePropertiesAndKeepsTheChoiceAt24Poi
   EXPECT_EQ(dialog.FontSize(), 24);
 }
 
+TEST(CommonDialogTest, AFaceLeftAloneKeepsItsNameAndTheChooserShowsItsStandIn) {
+  CommonDialog dialog = FontChooserAt24("Arial", "0", "0");
+  QString shown;
+  WhenModal<QFontDialog>([&](QFontDialog& chooser) {
+    shown = chooser.currentFont().family();
+    chooser.accept();
+  });
+  dialog.SetAction(kActionFont);
+  EXPECT_EQ(shown, "Liberation Sans");  // what fontconfig draws for Arial
+  EXPECT_EQ(dialog.FontName(), "Arial");
+}
+
 TEST(CommonDialogTest, ASizeOutsideTheLimitSpringsBackInsideTheChooser) {
   CommonDialog dialog = FontChooserAt24("DejaVu Sans", "0", "0");
   int sizeAfterTyping = 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <algorithm>
 
 #include "core/convert.h"
@@ -82,11 +83,16 @@ bool CommonDialog::RunFontChooser() {
   initial.setBold(fontBold_);
   initial.setItalic(fontItalic_);
   initial.setPointSizeF(limit(fontSize_));
+  // The chooser lists installed families; a name that fontconfig substitutes
+  // ("Arial") is shown as the family that stands in for it.
+  const QString shownFamily = QFontInfo(initial).family();
+  initial.setFamily(shownFamily);
   dialog.setCurrentFont(initial);
   HoldSizeInside(dialog, limit);
   if (dialog.exec() != QDialog::Accepted) return false;
   const QFont chosen = dialog.selectedFont();
-  fontName_ = chosen.family().toStdString();
+  // A face the user left alone keeps the name it was given.
+  if (chosen.family() != shownFamily) fontName_ = chosen.family().toStdString();
   fontBold_ = chosen.bold();
   fontItalic_ = chosen.italic();
   if (chosen.pointSizeF() > 0) fontSize_ = limit(chosen.pointSizeF());
