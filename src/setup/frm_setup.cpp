@@ -1,5 +1,13 @@
 #include "setup/frm_setup.h"
-#include "platform/message_box.h"
+
+#include "setup/setup_dialog.h"
+
 namespace orbelune {
-void ShowFrmSetupModal() { MsgBox("The setup dialog is not built yet.", MB_OK, "Orbelune Setup"); }
+
+void ShowFrmSetupModal() {
+  SetupDialog dialog;
+  dialog.Load();
+  dialog.exec();
+}
+
 }  // namespace orbelune

@@ -1,0 +1,270 @@
+// Building the setup dialog's controls at their places.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <cmath>
+
+#include "settings/settings.h"
+#include "setup/setup_dialog.h"
+#include "setup/setup_font.h"
+#include "setup/setup_layout.h"
+#include "setup/setup_widgets.h"
+#include "startup/center_form.h"
+
+namespace orbelune {
+namespace L = setup_layout;
+namespace {
+
+// Colours of the layout, as Qt colours (the layout names them 0x00BBGGRR).
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+const QColor kCyan(0x00, 0xFF, 0xFF);
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette p = widget->palette();
+  p.setColor(role, colour);
+  widget->setPalette(p);
+}
+
+QLineEdit* CyanBox(const char* name, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  SetColour(box, QPalette::Base, kCyan);
+  box->setHidden(true);  // shown when the dialog is activated
+  return box;
+}
+
+QLabel* SunkenLine(const char* name, QWidget* parent) {
+  auto* line = new QLabel(parent);
+  line->setObjectName(name);
+  line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  line->setLineWidth(1);
+  return line;
+}
+
+}  // namespace
+
+QRect SetupDialog::Pixels(int left, int top, int width, int height) const {
+  // Both edges are converted, so that neighbours that touch in twips touch in
+  // pixels too.
+  auto px = [this](int twips) { return static_cast<int>(std::lround(twips / twipsPerPixel_)); };
+  const int x = px(left), y = px(top);
+  return {x, y, px(left + width) - x, px(top + height) - y};
+}
+
+void SetupDialog::BuildControls() {
+  setObjectName("frmSetup");
+  setWindowTitle("Orbelune Setup");
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  twipsPerPixel_ = TwipsPerPixel(*this);
+  setFixedSize(Pixels(0, 0, L::kDialog.width, L::kDialog.height).size());
+  QPalette p = palette();
+  p.setColor(QPalette::Window, kGrey);
+  p.setColor(QPalette::Button, kGrey);
+  setPalette(p);
+  setAutoFillBackground(true);
+
+  BuildMessageFrame();
+  BuildSpeedFrame();
+  BuildStarFrame();
+  BuildButtons();
+
+  picture1_ = new SampleBox(this);
+  picture1_->setObjectName("Picture1");
+  Place(picture1_, L::kPicture1);
+
+  separator_ = SunkenLine("Label1", this);
+  Place(separator_, L::kSeparator);
+
+  statusLine_ = SunkenLine("Label4", this);
+  statusLine_->setAutoFillBackground(true);
+  SetColour(statusLine_, QPalette::Window, kCyan);
+  statusLine_->setIndent(3);
+  Place(statusLine_, L::kStatusLine);
+
+  ApplyFonts();
+  SetFocusOrder();
+}
+
+void SetupDialog::BuildMessageFrame() {
+  messageFrame_ = new FrameBox("Message", this);
+  messageFrame_->setObjectName("Frame1_0");
+  Place(messageFrame_, L::kMessageFrame);
+
+  textLabel_ = new QLabel("Text", messageFrame_);
+  textLabel_->setObjectName("Label2_1");
+  textLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Place(textLabel_, L::kTextLabel);
+
+  text3_ = CyanBox("Text3", messageFrame_);
+  text3_->setAlignment(Qt::AlignCenter);
+  Place(text3_, L::kText3);
+
+  chkShad_ = new QCheckBox("Shadowed", messageFrame_);
+  chkShad_->setObjectName("chkShad");
+  Place(chkShad_, L::kChkShad);
+
+  cmdFont_ = new QPushButton("&Font", messageFrame_);
+  cmdFont_->setObjectName("cmdFont");
+  Place(cmdFont_, L::kCmdFont);
+
+  cmdColor_ = new QPushButton("Co&lor", messageFrame_);
+  cmdColor_->setObjectName("cmdColor");
+  Place(cmdColor_, L::kCmdColor);
+}
+
+void SetupDialog::BuildSpeedFrame() {
+  speedFrame_ = new FrameBox("&Warp speed", this);
+  speedFrame_->setObjectName("Frame1_1");
+  Place(speedFrame_, L::kSpeedFrame);
+
+  // Lightweight controls first, so that the track lies over the line and the
+  // ticks and under the thumb and the box.
+  ticks_ = new TickStrip(speedFrame_);
+  ticks_->setObjectName("Shape3");
+  Place(ticks_, L::kTicks);
+
+  trackLine_ = SunkenLine("Label5", speedFrame_);
+  Place(trackLine_, L::kTrackLine);
+
+  track_ = new TrackLabel(L::kTrackCaption, speedFrame_);
+  track_->setObjectName("Label3");
+  track_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Place(track_, L::kTrack);
+
+  thumb_ = new ThumbButton("|", speedFrame_);
+  thumb_->setObjectName("Command2");
+  thumb_->setAutoDefault(false);
+  SetColour(thumb_, QPalette::Button, QApplication::palette().color(QPalette::Base));
+  Place(thumb_, L::kThumb);
+  thumbOffset_ = L::kThumb.left - L::kTrack.left;
+
+  text2_ = CyanBox("Text2", speedFrame_);
+  Place(text2_, L::kText2);
+
+  speedFrame_->setMnemonicTarget(thumb_);
+}
+
+void SetupDialog::BuildStarFrame() {
+  starFrame_ = new FrameBox("Starfield", this);
+  starFrame_->setObjectName("Frame1_2");
+  Place(starFrame_, L::kStarFrame);
+
+  chkStarfield_ = new QCheckBox("Use &Starfield", starFrame_);
+  chkStarfield_->setObjectName("ChkStarfield");
+  Place(chkStarfield_, L::kChkStarfield);
+
+  chkStarColor_ = new QCheckBox("Colori&ze Stars", starFrame_);
+  chkStarColor_->setObjectName("ChkStarColor");
+  Place(chkStarColor_, L::kChkStarColor);
+
+  picsLabel_ = new QLabel("# of Pics", starFrame_);
+  picsLabel_->setObjectName("Label2_0");
+  Place(picsLabel_, L::kPicsLabel);
+
+  text1_ = CyanBox("Text1", starFrame_);
+  Place(text1_, L::kText1);
+  auto* bar1 = new UpwardScrollBar(kNumPicsRule.lowest, kNumPicsRule.highest, 5, starFrame_);
+  bar1->setObjectName("VScroll1");
+  Place(bar1, L::kVScroll1);
+
+  ratioLabel_ = new QLabel("Star Ratio", starFrame_);
+  ratioLabel_->setObjectName("Label2_2");
+  Place(ratioLabel_, L::kRatioLabel);
+
+  text4_ = CyanBox("Text4", starFrame_);
+  Place(text4_, L::kText4);
+  auto* bar2 = new UpwardScrollBar(kStarRatioRule.lowest, kStarRatioRule.highest, 5, starFrame_);
+  bar2->setObjectName("VScroll2");
+  Place(bar2, L::kVScroll2);
+
+  // The labels size themselves to their captions; the bars lie over their boxes.
+  picsLabel_->adjustSize();
+  ratioLabel_->adjustSize();
+  bar1->raise();
+  bar2->raise();
+
+  pics_ = {&kNumPicsRule, text1_, bar1, &Settings::NumPics, {}};
+  ratio_ = {&kStarRatioRule, text4_, bar2, &Settings::NumStars, {}};
+}
+
+void SetupDialog::BuildButtons() {
+  const struct {
+    const char* caption;
+    const char* name;
+    L::TwipRect place;
+  } buttons[4] = {{"OK", "Command1_0", L::kOk},
+                  {"Cancel", "Command1_1", L::kCancel},
+                  {"P&review", "Command1_2", L::kPreview},
+                  {"&About", "Command1_3", L::kAbout}};
+  for (int i = 0; i < 4; ++i) {
+    command1_[i] = new QPushButton(buttons[i].caption, this);
+    command1_[i]->setObjectName(buttons[i].name);
+    Place(command1_[i], buttons[i].place);
+  }
+  command1_[kOk]->setDefault(true);
+}
+
+void SetupDialog::ApplyFonts() {
+  // The room each caption has is what the style leaves inside its control.
+  const QStyle* s = style();
+  auto contents = [s](QAbstractButton* b, QStyle::SubElement element) {
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    return s->subElementRect(element, &option, b).width();
+  };
+  const int boxRoom = 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+  std::vector<CaptionRoom> rooms;
+  for (QCheckBox* c : {chkShad_, chkStarfield_, chkStarColor_})
+    rooms.push_back({c->text(), contents(c, QStyle::SE_CheckBoxContents) - 2});
+  for (QPushButton* b : {cmdFont_, cmdColor_, command1_[0], command1_[1], command1_[2], command1_[3]})
+    rooms.push_back({b->text(), contents(b, QStyle::SE_PushButtonContents) - 2});
+  rooms.push_back({textLabel_->text(), textLabel_->width()});
+  rooms.push_back({track_->text(), track_->width()});
+  rooms.push_back({"100", text2_->width() - boxRoom});
+  // The number boxes show their text left of the scroll bars that lie over them.
+  rooms.push_back({"99", pics_.bar->x() - text1_->x() - boxRoom, true});
+  rooms.push_back({"10", ratio_.bar->x() - text4_->x() - boxRoom, true});
+  for (FrameBox* f : {messageFrame_, speedFrame_, starFrame_})
+    rooms.push_back({f->title(), f->width() - 16, true});
+  const QFont normal = FittingFont("MS Sans Serif", 8.25, rooms);
+  QFont bold = normal;
+  bold.setBold(true);
+
+  setFont(normal);
+  for (FrameBox* f : {messageFrame_, speedFrame_, starFrame_}) f->setFont(bold);
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (dynamic_cast<FrameBox*>(w)) continue;
+    w->setFont(normal);
+  }
+  text1_->setFont(bold);
+  text4_->setFont(bold);
+  QFont thumbFont = normal;
+  thumbFont.setPointSizeF(normal.pointSizeF() * 12.0 / 8.25);
+  thumb_->setFont(thumbFont);
+  QFont sampleFont("MS Serif");
+  sampleFont.setPointSizeF(13.5);
+  sampleFont.setBold(true);
+  picture1_->setFont(sampleFont);
+  picsLabel_->adjustSize();
+  ratioLabel_->adjustSize();
+}
+
+void SetupDialog::SetFocusOrder() {
+  QWidget* order[] = {text3_,   chkShad_,      cmdFont_,      cmdColor_,    thumb_,
+                      text2_,   chkStarfield_, chkStarColor_, text1_,       pics_.bar,
+                      text4_,   ratio_.bar,    command1_[kOk], command1_[kAbout],
+                      command1_[kCancel], command1_[kPreview]};
+  for (QWidget* w : order) w->setFocusPolicy(Qt::StrongFocus);
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  for (QWidget* w : {static_cast<QWidget*>(picture1_), static_cast<QWidget*>(track_),
+                     static_cast<QWidget*>(statusLine_)})
+    w->setFocusPolicy(Qt::NoFocus);
+}
+
+}  // namespace orbelune

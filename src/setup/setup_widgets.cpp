@@ -1,0 +1,112 @@
+#include "setup/setup_widgets.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace orbelune {
+
+bool FrameBox::event(QEvent* event) {
+  if (event->type() == QEvent::Shortcut && target_ && target_->isEnabled()) {
+    target_->setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+  return QGroupBox::event(event);
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const int lineY = metrics.height() / 2;
+  const QColor shadow = palette().color(QPalette::Dark);
+  const QColor light = palette().color(QPalette::Light);
+  painter.setPen(shadow);
+  painter.drawRect(QRect(0, lineY, width() - 2, height() - lineY - 2));
+  painter.setPen(light);
+  painter.drawRect(QRect(1, lineY + 1, width() - 2, height() - lineY - 2));
+  QString caption = title();
+  const QRect captionRect(8, 0, metrics.horizontalAdvance(QString(caption).remove('&')) + 4,
+                          metrics.height());
+  painter.fillRect(captionRect, palette().color(QPalette::Window));
+  style()->drawItemText(&painter, captionRect.adjusted(2, 0, 0, 0),
+                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                        isEnabled(), caption, QPalette::WindowText);
+}
+
+void TrackLabel::mousePressEvent(QMouseEvent* event) {
+  if (onPress) onPress(event->position());
+  event->accept();
+}
+
+void ThumbButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  dragging_ = true;
+  event->accept();
+}
+
+void ThumbButton::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_ && onDragMove) onDragMove(event->globalPosition().toPoint());
+  event->accept();
+}
+
+void ThumbButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) dragging_ = false;
+  event->accept();
+}
+
+void ThumbButton::keyPressEvent(QKeyEvent* event) {
+  if (onKey && onKey(event)) {
+    event->accept();
+    return;
+  }
+  // Space would "click" a thumb that has nothing to do on a click; everything
+  // else goes on to the dialog (Enter, Esc, the dialog's shortcut letters).
+  if (event->key() == Qt::Key_Space) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+}
+
+void TickStrip::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setBrushOrigin(0, 0);
+  painter.fillRect(rect(), QBrush(Qt::black, Qt::VerPattern));
+}
+
+UpwardScrollBar::UpwardScrollBar(int lowest, int highest, int initial, QWidget* parent)
+    : QScrollBar(Qt::Vertical, parent) {
+  // The bar runs over the negated numbers, so its top end holds the largest.
+  setRange(-highest, -lowest);
+  setSingleStep(1);
+  setPageStep(1);
+  setValue(-initial);
+  connect(this, &QScrollBar::valueChanged, this, [this](int value) {
+    if (onNumberChanged) onNumberChanged(-value);
+  });
+}
+
+SampleBox::SampleBox(QWidget* parent) : QWidget(parent) {
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+}
+
+void SampleBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (onPaint) onPaint(painter);
+  // A single black-and-white border like a sunken picture box.
+  painter.setPen(QColor(0x80, 0x80, 0x80));
+  painter.drawLine(0, 0, width() - 1, 0);
+  painter.drawLine(0, 0, 0, height() - 1);
+  painter.setPen(Qt::white);
+  painter.drawLine(1, height() - 1, width() - 1, height() - 1);
+  painter.drawLine(width() - 1, 1, width() - 1, height() - 1);
+}
+
+}  // namespace orbelune
