@@ -27,7 +27,10 @@ SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
   WireHandlers();
 }
 
-SetupDialog::~SetupDialog() = default;
+SetupDialog::~SetupDialog() {
+  // Children going away move the focus; nothing of this dialog may answer then.
+  disconnect(focusConnection_);
+}
 
 Settings& SetupDialog::settings() const { return TheProgram().settings; }
 
@@ -83,7 +86,8 @@ void SetupDialog::WireHandlers() {
   track_->onPress = [this](QPointF p) { OnTrackPressed(p); };
   thumb_->onDragMove = [this](QPoint global) { OnThumbDragged(global); };
   thumb_->onKey = [this](QKeyEvent* e) { return OnThumbKey(e); };
-  connect(qApp, &QApplication::focusChanged, this, &SetupDialog::OnFocusChanged);
+  focusConnection_ =
+      connect(qApp, &QApplication::focusChanged, this, &SetupDialog::OnFocusChanged);
 }
 
 void SetupDialog::Load() {

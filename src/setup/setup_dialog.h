@@ -151,6 +151,7 @@ class SetupDialog : public QDialog {
   std::string rejection_;
   bool refocusing_ = false;
   bool activatedOnce_ = false;
+  QMetaObject::Connection focusConnection_;
 };
 
 }  // namespace orbelune

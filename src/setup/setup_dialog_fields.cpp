@@ -133,6 +133,7 @@ void SetupDialog::RestoreRejectedBox() {
   // numbers cannot send the focus back and forth between them.
   owed_ = nullptr;
   refocusing_ = true;
+  activateWindow();
   box->setFocus(Qt::OtherFocusReason);
   refocusing_ = false;
   rejected_ = nullptr;

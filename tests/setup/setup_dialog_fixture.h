@@ -1,0 +1,80 @@
+#pragma once
+// A setup dialog loaded from the defaults, shown and active on Qt's offscreen
+// platform, with its settings file in a temporary folder; message boxes that
+// it opens are answered and remembered.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settings/settings_file.h"
+#include "setup/setup_dialog.h"
+#include "startup/program.h"
+#include "support/test_support.h"
+
+namespace orbelune::test {
+
+class MessageBoxes {
+ public:
+  struct Seen {
+    QString caption, text;
+  };
+  MessageBoxes() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        seen_.push_back({box->windowTitle(), box->text()});
+        box->accept();
+      }
+    });
+    timer_.start();
+  }
+  const std::vector<Seen>& seen() const { return seen_; }
+
+ private:
+  QTimer timer_;
+  std::vector<Seen> seen_;
+};
+
+class SetupDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TheProgram().settings = Settings{};
+    LoadSettings(TheProgram().settings, dir.file("none.ini"));  // the defaults
+    TheProgram().SettingsPath = dir.file("orbelune.ini");
+    TheProgram().AboutFromSetup = false;
+  }
+
+  Settings& settings() { return TheProgram().settings; }
+
+  // Loads and shows the dialog and waits until it is active.
+  SetupDialog& Open() {
+    dialog = std::make_unique<SetupDialog>();
+    dialog->Load();
+    dialog->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QApplication::processEvents();
+    return *dialog;
+  }
+
+  template <class T>
+  T* Child(const char* name) {
+    T* child = dialog->findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+
+  // Lets queued work (a rejection waiting for its message box) run.
+  static void Settle() { QTest::qWait(80); }
+
+  TempDir dir;
+  MessageBoxes boxes;
+  std::unique_ptr<SetupDialog> dialog;
+};
+
+}  // namespace orbelune::test

@@ -1,0 +1,254 @@
+// The setup dialog as a whole: loading, the status line, the starfield boxes,
+// the buttons and what OK, Cancel and the close box leave in the settings file.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <filesystem>
+#include <sstream>
+
+#include "setup/setup_dialog_fixture.h"
+
+namespace orbelune::test {
+namespace {
+
+TEST_F(SetupDialogTest, LoadingRewritesStoredFlagsAsMinusOne) {
+  settings().ShadEnabl = 5;
+  settings().StarEnabl = 1;
+  settings().StarColor = 3;
+  Open();
+  EXPECT_EQ(settings().ShadEnabl, -1);
+  EXPECT_EQ(settings().StarEnabl, -1);
+  EXPECT_EQ(settings().StarColor, -1);
+  EXPECT_TRUE(Child<QCheckBox>("chkShad")->isChecked());
+  EXPECT_TRUE(Child<QCheckBox>("ChkStarColor")->isChecked());
+}
+
+TEST_F(SetupDialogTest, LoadingFillsTheNumberBoxesAndTheirBars) {
+  settings().NumPics = 42;
+  settings().NumStars = 7;
+  Open();
+  EXPECT_EQ(Child<QLineEdit>("Text1")->text(), "42");
+  EXPECT_EQ(Child<QScrollBar>("VScroll1")->value(), -42);
+  EXPECT_EQ(Child<QLineEdit>("Text4")->text(), "7");
+  EXPECT_EQ(Child<QLineEdit>("Text3")->text(), "John Doe");
+  EXPECT_EQ(settings().NumPics, 42);
+}
+
+TEST_F(SetupDialogTest, AHandEditedNumberOutsideTheRangeLeavesTheBarAtItsCreationValue) {
+  settings().NumPics = 150;
+  Open();
+  EXPECT_EQ(Child<QLineEdit>("Text1")->text(), "150");
+  EXPECT_EQ(Child<QScrollBar>("VScroll1")->value(), -5);
+  EXPECT_EQ(settings().NumPics, 150);
+}
+
+TEST_F(SetupDialogTest, TextBoxesAreHiddenUntilTheDialogIsActivated) {
+  SetupDialog fresh;
+  fresh.Load();
+  for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+    EXPECT_TRUE(fresh.findChild<QLineEdit*>(name)->isHidden()) << name;
+  Open();
+  for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+    EXPECT_TRUE(Child<QLineEdit>(name)->isVisible()) << name;
+  EXPECT_TRUE(Child<QLineEdit>("Text3")->hasFocus());
+}
+
+TEST_F(SetupDialogTest, TabWalksTheControlsInTheirOrder) {
+  Open();
+  const char* order[] = {"Text3",    "chkShad",    "cmdFont",      "cmdColor",
+                         "Command2", "Text2",      "ChkStarfield", "ChkStarColor",
+                         "Text1",    "VScroll1",   "Text4",        "VScroll2",
+                         "Command1_0", "Command1_3", "Command1_1", "Command1_2", "Text3"};
+  Child<QLineEdit>("Text3")->setFocus();
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), order[i]);
+  }
+}
+
+TEST_F(SetupDialogTest, ControlsSitAtTheirPlacesInTwips) {
+  Open();
+  // At 96 dots an inch a pixel is 15 twips.
+  EXPECT_EQ(dialog->size(), QSize(471, 169));
+  EXPECT_EQ(Child<QWidget>("Frame1_2")->geometry(), QRect(192, 62, 201, 67));
+  EXPECT_EQ(Child<QWidget>("Text1")->geometry(), QRect(56, 41, 31, 19));
+  EXPECT_EQ(Child<QWidget>("Command1_2")->geometry(), QRect(408, 96, 54, 22));
+  EXPECT_EQ(Child<QWidget>("Label4")->geometry(), QRect(2, 148, 466, 18));
+  EXPECT_EQ(Child<QLabel>("Label3")->text(), "Slow                                  Fast");
+  EXPECT_EQ(Child<QWidget>("Command2")->geometry(), QRect(109, 25, 10, 23));  // 120 + 1520
+}
+
+TEST_F(SetupDialogTest, StatusLineFollowsThePointerAndTheFocus) {
+  Open();
+  auto* status = Child<QLabel>("Label4");
+  QTest::mouseMove(Child<QWidget>("Text1"), QPoint(5, 5));
+  EXPECT_EQ(status->text(), "Number of images (your message) to display");
+  QTest::mouseMove(Child<QWidget>("Command1_0"), QPoint(5, 5));
+  EXPECT_EQ(status->text(), "Save settings and exit screensaver setup");
+  QTest::mouseMove(Child<QWidget>("Picture1"), QPoint(5, 5));
+  EXPECT_EQ(status->text(), "Preview of how your text will appear in the screensaver");
+  Child<QWidget>("ChkStarColor")->setFocus();
+  EXPECT_EQ(status->text(), "Add color and intensity settings to starfield generator.");
+  Child<QWidget>("Text2")->setFocus();  // the speed box leaves it alone
+  QTest::mouseMove(Child<QWidget>("VScroll2"), QPoint(3, 3));
+  EXPECT_EQ(status->text(), "Add color and intensity settings to starfield generator.");
+}
+
+TEST_F(SetupDialogTest, StarfieldBoxEnablesTheStarControls) {
+  Open();
+  auto* starfield = Child<QCheckBox>("ChkStarfield");
+  const char* dependants[] = {"ChkStarColor", "Text4", "VScroll2", "Label2_2"};
+  QTest::mouseClick(starfield, Qt::LeftButton);
+  EXPECT_EQ(settings().StarEnabl, 0);
+  for (const char* name : dependants) EXPECT_FALSE(Child<QWidget>(name)->isEnabled()) << name;
+  EXPECT_EQ(settings().NumStars, 5);
+  QTest::mouseClick(starfield, Qt::LeftButton);
+  EXPECT_EQ(settings().StarEnabl, -1);
+  for (const char* name : dependants) EXPECT_TRUE(Child<QWidget>(name)->isEnabled()) << name;
+}
+
+TEST_F(SetupDialogTest, LoadingWithTheStarfieldOffDisablesTheStarControls) {
+  settings().StarEnabl = 0;
+  Open();
+  EXPECT_FALSE(Child<QCheckBox>("ChkStarfield")->isChecked());
+  EXPECT_FALSE(Child<QWidget>("Text4")->isEnabled());
+  EXPECT_FALSE(Child<QWidget>("Label2_2")->isEnabled());
+}
+
+TEST_F(SetupDialogTest, MessageAndShadowGoStraightIntoTheSettings) {
+  Open();
+  auto* text3 = Child<QLineEdit>("Text3");
+  text3->selectAll();
+  QTest::keyClicks(text3, "Hello");
+  EXPECT_EQ(settings().UserText, "Hello");
+  QTest::mouseClick(Child<QCheckBox>("chkShad"), Qt::LeftButton);
+  EXPECT_EQ(settings().ShadEnabl, -1);
+}
+
+std::vector<std::string> KeysOf(const std::string& file) {
+  std::vector<std::string> keys;
+  std::istringstream in(file);
+  for (std::string line; std::getline(in, line);)
+    if (auto eq = line.find('='); eq != std::string::npos) keys.push_back(line.substr(0, eq));
+  return keys;
+}
+
+TEST_F(SetupDialogTest, OkWritesExactlyTheElevenKeysAndCloses) {
+  Open();
+  auto* text1 = Child<QLineEdit>("Text1");
+  text1->setFocus();
+  text1->selectAll();
+  QTest::keyClicks(text1, "23");
+  QTest::mouseClick(Child<QPushButton>("Command1_0"), Qt::LeftButton);
+  Settle();
+  EXPECT_FALSE(dialog->isVisible());
+  const std::string file = ReadFile(TheProgram().SettingsPath);
+  EXPECT_EQ(KeysOf(file),
+            (std::vector<std::string>{"Playspeed", "NumPics", "UserText", "UserColor", "UserFntNm",
+                                      "UserFntBd", "UserFntIt", "ShadEnabl", "StarEnabl",
+                                      "StarColor", "NumStars"}));
+  EXPECT_NE(file.find("NumPics=23\n"), std::string::npos) << file;
+  EXPECT_TRUE(boxes.seen().empty());
+}
+
+TEST_F(SetupDialogTest, EnterInANumberBoxSavesWhatWasTyped) {
+  Open();
+  auto* text4 = Child<QLineEdit>("Text4");
+  text4->setFocus();
+  text4->selectAll();
+  QTest::keyClicks(text4, "8");
+  QTest::keyClick(text4, Qt::Key_Return);
+  Settle();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_NE(ReadFile(TheProgram().SettingsPath).find("NumStars=8\n"), std::string::npos);
+}
+
+TEST_F(SetupDialogTest, OkWithARejectedNumberShowsTheMessageAndSavesNothing) {
+  Open();
+  auto* text1 = Child<QLineEdit>("Text1");
+  text1->setFocus();
+  text1->selectAll();
+  QTest::keyClicks(text1, "200");
+  QTest::keyClick(text1, Qt::Key_Return);
+  Settle();
+  EXPECT_TRUE(dialog->isVisible());
+  ASSERT_EQ(boxes.seen().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(TheProgram().SettingsPath));
+  EXPECT_EQ(text1->text(), "15");
+  EXPECT_EQ(QApplication::focusWidget(), text1);
+}
+
+TEST_F(SetupDialogTest, SavingThatFailsSaysSoAndKeepsTheDialogOpen) {
+  TheProgram().SettingsPath = dir.file("missing-folder/orbelune.ini");
+  Open();
+  QTest::mouseClick(Child<QPushButton>("Command1_0"), Qt::LeftButton);
+  Settle();
+  ASSERT_EQ(boxes.seen().size(), 1u);
+  EXPECT_EQ(boxes.seen()[0].caption, "SCRNSAVE:Orbelune 32");
+  EXPECT_TRUE(boxes.seen()[0].text.startsWith("Your settings could not be saved"));
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(SetupDialogTest, TheCloseBoxClosesWithoutSavingEvenWithARejectedNumber) {
+  Open();
+  auto* text1 = Child<QLineEdit>("Text1");
+  text1->setFocus();
+  text1->selectAll();
+  QTest::keyClicks(text1, "abc");
+  dialog->close();
+  Settle();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(boxes.seen().empty());
+  EXPECT_FALSE(std::filesystem::exists(TheProgram().SettingsPath));
+}
+
+TEST_F(SetupDialogTest, AboutSetsTheFlag) {
+  Open();
+  QTest::mouseClick(Child<QPushButton>("Command1_3"), Qt::LeftButton);
+  EXPECT_TRUE(TheProgram().AboutFromSetup);
+}
+
+// Cancel ends the process at once, whatever a number box holds, and saves
+// nothing.
+void CancelWith(const char* text1, const std::string& settingsPath) {
+  TheProgram().SettingsPath = settingsPath;
+  SetupDialog d;
+  d.Load();
+  d.show();
+  (void)QTest::qWaitForWindowActive(&d);
+  auto* box = d.findChild<QLineEdit*>("Text1");
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, text1);
+  QTest::mouseClick(d.findChild<QPushButton*>("Command1_1"), Qt::LeftButton);
+  std::fprintf(stderr, "still running\n");
+  std::_Exit(3);
+}
+
+TEST_F(SetupDialogTest, CancelEndsTheProgramAtOnceWithoutSaving) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string path = TheProgram().SettingsPath;
+  EXPECT_EXIT(CancelWith("33", path), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(CancelWith("abc", path), ::testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(SetupDialogTest, EscapeIsCancel) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        SetupDialog d;
+        d.Load();
+        d.show();
+        (void)QTest::qWaitForWindowActive(&d);
+        QTest::keyClick(d.findChild<QWidget*>("Command1_0"), Qt::Key_Escape);
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace orbelune::test
