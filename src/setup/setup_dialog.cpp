@@ -15,6 +15,7 @@
 #include "platform/toolkit.h"
 #include "settings/settings_file.h"
 #include "setup/program_end.h"
+#include "setup/sample_box.h"
 #include "setup/setup_widgets.h"
 #include "startup/center_form.h"
 #include "startup/main_procedure.h"
@@ -81,7 +82,6 @@ void SetupDialog::WireHandlers() {
   connect(cmdColor_, &QPushButton::clicked, this, [this] {
     if (SettleOwedValidation(true)) ChooseColour();
   });
-  picture1_->onPaint = [this](QPainter& painter) { PaintSample(painter); };
 
   track_->onPress = [this](QPointF p) { OnTrackPressed(p); };
   thumb_->onDragMove = [this](QPoint global) { OnThumbDragged(global); };
@@ -226,6 +226,6 @@ void SetupDialog::EnableStarRatio(bool enabled) {
     w->setEnabled(enabled);
 }
 
-void SetupDialog::RepaintSample() { picture1_->update(); }
+void SetupDialog::RepaintSample() { picture1_->Refresh(); }
 
 }  // namespace orbelune

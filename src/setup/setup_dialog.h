@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/comdlg.h"
 #include "setup/number_field.h"
 #include "setup/status_line.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPainter;
 class QPushButton;
 
 namespace orbelune {
@@ -110,8 +110,8 @@ class SetupDialog : public QDialog {
   void OpenAboutBox();
   void ChooseFont();
   void ChooseColour();
-  void PaintSample(QPainter& painter);
 
+  CommonDialog cmDialog1_;  // the font and colour choosers
   double twipsPerPixel_ = 15.0;
   QHash<QObject*, SetupControl> controlOf_;
 

@@ -10,6 +10,7 @@
 
 #include "settings/settings.h"
 #include "setup/setup_dialog.h"
+#include "setup/sample_box.h"
 #include "setup/setup_font.h"
 #include "setup/setup_layout.h"
 #include "setup/setup_widgets.h"
@@ -73,7 +74,7 @@ void SetupDialog::BuildControls() {
   BuildStarFrame();
   BuildButtons();
 
-  picture1_ = new SampleBox(this);
+  picture1_ = new SampleBox(settings(), this);
   picture1_->setObjectName("Picture1");
   Place(picture1_, L::kPicture1);
 
@@ -247,10 +248,6 @@ void SetupDialog::ApplyFonts() {
   QFont thumbFont = normal;
   thumbFont.setPointSizeF(normal.pointSizeF() * 12.0 / 8.25);
   thumb_->setFont(thumbFont);
-  QFont sampleFont("MS Serif");
-  sampleFont.setPointSizeF(13.5);
-  sampleFont.setBold(true);
-  picture1_->setFont(sampleFont);
   picsLabel_->adjustSize();
   ratioLabel_->adjustSize();
 }

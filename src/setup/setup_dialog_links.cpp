@@ -1,19 +1,22 @@
-// The one place where the setup dialog calls code that lives beside it: the
-// message frame's font and colour buttons, the sample painter and the About box.
-#include <QPainter>
-
+// The one place where the setup dialog calls the code beside it: the message
+// frame's font and colour buttons and the About box.
+#include "about/frm_about.h"
+#include "setup/message_style.h"
+#include "setup/sample_box.h"
 #include "setup/setup_dialog.h"
 
 namespace orbelune {
 
-// TODO(about box): open ShowFrmAboutModal(this, statusLine_) from
-// about/frm_about.h once it is on main.
-void SetupDialog::OpenAboutBox() {}
+void SetupDialog::OpenAboutBox() { ShowFrmAboutModal(this, statusLine_); }
 
-// TODO(message frame): the font and colour procedures and PaintSample come
-// with setup/message_style.h.
-void SetupDialog::ChooseFont() {}
-void SetupDialog::ChooseColour() {}
-void SetupDialog::PaintSample(QPainter&) {}
+void SetupDialog::ChooseFont() {
+  ChooseMessageFont(cmDialog1_, settings());
+  picture1_->Refresh();
+}
+
+void SetupDialog::ChooseColour() {
+  ChooseMessageColour(cmDialog1_, settings(), *picture1_);
+  picture1_->Refresh();
+}
 
 }  // namespace orbelune

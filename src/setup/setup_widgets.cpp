@@ -90,23 +90,4 @@ UpwardScrollBar::UpwardScrollBar(int lowest, int highest, int initial, QWidget* 
   });
 }
 
-SampleBox::SampleBox(QWidget* parent) : QWidget(parent) {
-  setAutoFillBackground(true);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-}
-
-void SampleBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  if (onPaint) onPaint(painter);
-  // A single black-and-white border like a sunken picture box.
-  painter.setPen(QColor(0x80, 0x80, 0x80));
-  painter.drawLine(0, 0, width() - 1, 0);
-  painter.drawLine(0, 0, 0, height() - 1);
-  painter.setPen(Qt::white);
-  painter.drawLine(1, height() - 1, width() - 1, height() - 1);
-  painter.drawLine(width() - 1, 1, width() - 1, height() - 1);
-}
-
 }  // namespace orbelune

@@ -1,7 +1,7 @@
 #pragma once
 // The setup dialog's own kinds of control: a frame whose mnemonic focuses a
-// chosen control, the slider's track, thumb and tick strip, a scroll bar whose
-// up arrow raises its number, and the message sample's box.
+// chosen control, the slider's track, thumb and tick strip, and a scroll bar
+// whose up arrow raises its number.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -75,16 +75,6 @@ class UpwardScrollBar : public QScrollBar {
   int number() const { return -value(); }
   void setNumber(int number) { setValue(-number); }
   std::function<void(int)> onNumberChanged;
-};
-
-// The message sample: a black box with a single border, painted by its owner.
-class SampleBox : public QWidget {
- public:
-  explicit SampleBox(QWidget* parent);
-  std::function<void(QPainter&)> onPaint;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace orbelune

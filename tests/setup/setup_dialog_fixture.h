@@ -1,7 +1,7 @@
 #pragma once
 // A setup dialog loaded from the defaults, shown and active on Qt's offscreen
-// platform, with its settings file in a temporary folder; message boxes that
-// it opens are answered and remembered.
+// platform, with its settings file in a temporary folder; message boxes and
+// other modal dialogs that it opens are answered and remembered.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,18 +27,25 @@ class MessageBoxes {
   MessageBoxes() {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen_.push_back({box->windowTitle(), box->text()});
         box->accept();
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        otherDialogs_.push_back(dialog->objectName());
+        dialog->reject();
       }
     });
     timer_.start();
   }
   const std::vector<Seen>& seen() const { return seen_; }
+  // Other modal dialogs, closed with Esc, by object name.
+  const std::vector<QString>& otherDialogs() const { return otherDialogs_; }
 
  private:
   QTimer timer_;
   std::vector<Seen> seen_;
+  std::vector<QString> otherDialogs_;
 };
 
 class SetupDialogTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "setup/sample_box.h"
 #include "setup/setup_dialog_fixture.h"
 
 namespace orbelune::test {
@@ -205,10 +206,22 @@ TEST_F(SetupDialogTest, TheCloseBoxClosesWithoutSavingEvenWithARejectedNumber) {
   EXPECT_FALSE(std::filesystem::exists(TheProgram().SettingsPath));
 }
 
-TEST_F(SetupDialogTest, AboutSetsTheFlag) {
+TEST_F(SetupDialogTest, AboutOpensTheAboutBoxModallyAfterSettingTheFlag) {
   Open();
   QTest::mouseClick(Child<QPushButton>("Command1_3"), Qt::LeftButton);
   EXPECT_TRUE(TheProgram().AboutFromSetup);
+  EXPECT_EQ(boxes.otherDialogs(), std::vector<QString>{"frmAbout"});
+}
+
+TEST_F(SetupDialogTest, EveryKeystrokeInTheMessageRepaintsTheSample) {
+  Open();
+  auto* sample = Child<SampleBox>("Picture1");
+  auto* text3 = Child<QLineEdit>("Text3");
+  text3->setFocus();
+  const int before = sample->PaintCount();
+  QTest::keyClicks(text3, "abc");
+  EXPECT_GE(sample->PaintCount(), before + 3);
+  EXPECT_EQ(settings().UserText, "abc");  // the focus selected the old message
 }
 
 // Cancel ends the process at once, whatever a number box holds, and saves
