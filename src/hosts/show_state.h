@@ -1,0 +1,29 @@
+#pragma once
+// What the full-screen show window keeps between its handlers: the password
+// setting and platform read at every load, and whether the run has started.
+#include <cstdint>
+
+#include "platform/version.h"
+
+namespace orbelune {
+
+struct ShowState {
+  std::int16_t PasswordEnabled = 0;  // "ScreenSaveUsePassword" as a number; non-zero: on
+  std::int32_t PlatformId = 0;       // 2: a system that checks the password itself
+  bool ShowStarted = false;          // objects placed and the frame loop entered
+  bool PasswordDialogOpen = false;   // a close request is being checked right now
+  OSVERSIONINFOA Version{};          // the record GetPlatformId fills
+};
+
+ShowState& TheShowState();
+
+// Passwords are on and the platform leaves their check to the screen saver.
+inline bool PasswordsApply(const ShowState& s) {
+  return s.PasswordEnabled != 0 &&
+         s.PlatformId != static_cast<std::int32_t>(VER_PLATFORM_WIN32_NT);
+}
+
+// Reads the platform's id into TheShowState().PlatformId. Errors pass silently.
+void GetPlatformId();
+
+}  // namespace orbelune

@@ -1,0 +1,19 @@
+#pragma once
+// The window that holds keyboard and pointer while a password-protected show
+// runs (SystemParametersInfoA with SPI_SETSCREENSAVERRUNNING, platform/user.h).
+#include "platform/user.h"
+
+namespace orbelune {
+
+// Names the show window (0: none). The grab, when asked for, is taken for it.
+void SetScreenSaverWindow(HWND window);
+
+// When SPI_SETSCREENSAVERRUNNING 1 is in force, handles window-system events
+// until the grab holds (a grab the server refuses, for instance because
+// another program holds one or the window is not yet on the screen, is tried
+// again), or until the request is withdrawn. From then on the grab is checked
+// again every quarter of a second and, if lost, taken back before the show
+// goes on. Returns at once when no grab is asked for. True when it holds.
+bool WaitForScreenSaverGrab();
+
+}  // namespace orbelune
