@@ -1,5 +1,14 @@
 #include "hosts/frm_show.h"
-#include "platform/message_box.h"
+
+#include "hosts/frm_show_window.h"
+
 namespace orbelune {
-void ShowFrmShowModal() { MsgBox("The full-screen show is not built yet.", MB_OK, "Orbelune"); }
+
+void ShowFrmShowModal() {
+  // The window lives until the frame loop has returned, so a close inside
+  // one of the loop's yields only hides it.
+  FrmShow form;
+  form.ShowModal();
+}
+
 }  // namespace orbelune

@@ -1,0 +1,30 @@
+#include "hosts/frame_log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace orbelune {
+
+std::unique_ptr<FrameLog> FrameLog::FromEnvironment() {
+  const char* path = std::getenv("ORBELUNE_FRAME_LOG");
+  if (!path || !*path) return nullptr;
+  return std::make_unique<FrameLog>(path);
+}
+
+FrameLog::FrameLog(std::string path) : path_(std::move(path)) { times_.reserve(1 << 16); }
+
+FrameLog::~FrameLog() {
+  std::FILE* file = std::fopen(path_.c_str(), "w");
+  if (!file) return;
+  for (const double t : times_) std::fprintf(file, "%.6f\n", t);
+  std::fclose(file);
+}
+
+void FrameLog::Stamp() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  times_.push_back(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+}
+
+}  // namespace orbelune

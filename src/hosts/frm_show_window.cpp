@@ -1,0 +1,271 @@
+#include "hosts/frm_show_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <cstdint>
+
+#include "core/convert.h"
+#include "core/error_trap.h"
+#include "engine/engine.h"
+#include "hosts/close_check.h"
+#include "hosts/exit_rules.h"
+#include "hosts/exit_state.h"
+#include "hosts/registry_value.h"
+#include "hosts/show_state.h"
+#include "platform/password.h"
+#include "platform/pointer.h"
+#include "platform/qt/surface_widget.h"
+#include "platform/registry.h"
+#include "platform/screen_saver_window.h"
+#include "platform/text_canvas.h"
+#include "platform/toolkit.h"
+#include "platform/user.h"
+
+namespace orbelune {
+namespace {
+
+constexpr int kCanvasTwips = 1500;
+
+int CanvasPixels(const QWidget& w) {
+  const int dpi = w.logicalDpiX() > 0 ? w.logicalDpiX() : 96;
+  return kCanvasTwips * dpi / 1440;
+}
+
+void SetScreenSaverRunning(unsigned running) {
+  std::uint32_t previous = 0;
+  SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, running, &previous, 0);
+}
+
+}  // namespace
+
+FrmShow::FrmShow() {
+  setObjectName("frmShow");
+  setWindowTitle("Orbelune");
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setAutoFillBackground(true);
+  // F1 is one more key that ends the show, not a request for help.
+  setProperty("orbeluneNoHelp", true);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+
+  picName0_ = std::make_unique<TextCanvas>(CanvasPixels(*this), CanvasPixels(*this));
+  picName0_->SetBackColor(0x000000);
+  picName0_->SetForeColor(0xFFFFFF);
+  picName0_->SetFontName("MS Sans Serif");
+  picName0_->SetFontBold(true);
+  picName0_->SetFontSize(24);
+
+  surface_ = new SurfaceWidget(this);
+  surface_->setFocusPolicy(Qt::NoFocus);
+  surface_->setMouseTracking(true);
+  surface_->installEventFilter(this);
+  // The native window, with its caption, exists from now on.
+  SetScreenSaverWindow(static_cast<HWND>(winId()));
+}
+
+FrmShow::~FrmShow() {
+  SetScreenSaverWindow(0);
+  ReleaseWindowDC();
+}
+
+// The window's own context goes only once the frame loop has returned: a
+// close can run inside a present into it.
+void FrmShow::ReleaseWindowDC() {
+  if (windowDC_) DeleteDC(windowDC_);
+  windowDC_ = 0;
+}
+
+void FrmShow::ShowModal() {
+  Form_Load();
+  showFullScreen();
+  activateWindow();
+  activationDue_ = true;
+  while (!closed_) {
+    if (activationDue_) {
+      activationDue_ = false;
+      Form_Activate();
+    } else {
+      WaitForEvents(0.5);
+    }
+  }
+  ReleaseWindowDC();
+}
+
+void FrmShow::Form_Load() {
+  ShowState& s = TheShowState();
+  const ErrorTrap trap{"Show - Load", {kInvalidCall, kOverflow}};
+  trap([&] {
+    s.PasswordEnabled = ToInt16(NumericPrefix(ReadRegistryValue(
+        static_cast<std::int32_t>(HKEY_CURRENT_USER), "Control Panel\\Desktop",
+        "ScreenSaveUsePassword")));
+  });
+  trap([] { GetPlatformId(); });
+  trap([&] {
+    if (PasswordsApply(s)) SetScreenSaverRunning(1);
+  });
+  trap([&] { setCursor(Qt::WaitCursor); });
+  trap([] { YieldToWindowSystem(); });
+  trap([] { TheEngine().PrepareRun(RunMode::FullScreen); });
+  trap([&] {
+    const int width = ToInt16(GetSystemMetrics(SM_CXSCREEN));
+    const int height = ToInt16(GetSystemMetrics(SM_CYSCREEN));
+    const qreal ratio = devicePixelRatioF();
+    setGeometry(0, 0, static_cast<int>(width / ratio), static_cast<int>(height / ratio));
+    Form_Resize();
+  });
+  trap([] { YieldToWindowSystem(); });
+  trap([&] {
+    TheExitState().MoveCount = 0;
+    s.ShowStarted = false;
+  });
+  trap([&] { MakeSurfaces(); });
+  trap([] { HideCursorFully(); });
+}
+
+void FrmShow::MakeSurfaces() {
+  Engine& engine = TheEngine();
+  surface_->setGeometry(rect());
+  if (!windowDC_) windowDC_ = CreateWindowDC(surface_->Target(), engine.SurfaceWidth, engine.SurfaceHeight);
+  engine.Make_DCs(HostSurface{windowDC_, engine.SurfaceWidth, engine.SurfaceHeight,
+                              picName0_.get(), RunMode::FullScreen});
+}
+
+int FrmShow::ClientPixels(int logical) const {
+  return static_cast<int>(logical * devicePixelRatioF() + 0.5);
+}
+
+void FrmShow::Form_Resize() {
+  ErrorTrap::Silent()([&] {
+    TheEngine().SetSurfaceSize(ToInt32(ClientPixels(width())), ToInt32(ClientPixels(height())));
+  });
+  if (surface_) surface_->setGeometry(rect());
+}
+
+void FrmShow::Form_Activate() {
+  ShowState& s = TheShowState();
+  Engine& engine = TheEngine();
+  const ErrorTrap quietly = ErrorTrap::Silent();
+  quietly([&] { repaint(); });
+  quietly([] { SetScreenPointer(PointerShape::Default); });
+  if (s.ShowStarted) return;
+  const bool placeable = Engine::CanPlaceOn(engine.SurfaceWidth, engine.SurfaceHeight);
+  quietly([&] {
+    if (placeable) engine.PlaceAllObjects();
+  });
+  s.ShowStarted = true;
+  TheRunFlags().StopRequested = false;
+  quietly([] { YieldToWindowSystem(); });
+  if (!closed_) {
+    quietly([&] { setCursor(Qt::ArrowCursor); });
+    quietly([] { SetScreenPointer(PointerShape::Default); });
+  }
+  // A protected show never runs without holding keyboard and pointer.
+  quietly([] { WaitForScreenSaverGrab(); });
+  // A surface too small for any object shows black until the user ends it.
+  quietly([&] {
+    if (placeable) engine.RunFrameLoop(RunMode::FullScreen);
+  });
+}
+
+bool FrmShow::Form_QueryUnload() {
+  const auto owner = static_cast<HWND>(winId());
+  return QueryCloseAllows([owner] { return VerifyScreenSavePwd(owner); });
+}
+
+void FrmShow::Form_Unload() {
+  const ErrorTrap quietly = ErrorTrap::Silent();
+  TheRunFlags().StopRequested = true;
+  quietly([&] { ClearWindow(); });
+  quietly([] { TheEngine().ReleaseSurfaces(); });
+  quietly([] {
+    if (PasswordsApply(TheShowState())) SetScreenSaverRunning(0);
+  });
+  quietly([] { ShowCursorFully(); });
+}
+
+// Black at once: no frame follows, so nothing is to be paced (a paced present
+// would handle events inside the close handler).
+void FrmShow::ClearWindow() {
+  surface_->SetPacing(false);
+  if (windowDC_)
+    BitBlt(windowDC_, 0, 0, ClientPixels(width()), ClientPixels(height()), 0, 0, 0, BLACKNESS);
+}
+
+// Any key, any button: the user is back. The character that a key also
+// brings belongs to the same request and is not asked again.
+void FrmShow::Form_KeyDown() { AskToClose(); }
+
+void FrmShow::Form_MouseDown() { AskToClose(); }
+
+void FrmShow::Form_MouseMove(float x, float y) {
+  bool ask = false;
+  ErrorTrap::Silent()([&] {
+    ask = MouseMoveAsksClose(x, y, ClientPixels(width()), ClientPixels(height()));
+  });
+  if (ask) AskToClose();
+}
+
+void FrmShow::AskToClose() {
+  if (!closed_) close();
+}
+
+void FrmShow::closeEvent(QCloseEvent* e) {
+  if (closed_) return e->accept();
+  if (!Form_QueryUnload()) return e->ignore();
+  Form_Unload();
+  closed_ = true;
+  e->accept();
+}
+
+// Key preview: the window takes every key and pointer event before anything
+// inside it, and Tab moves no focus.
+bool FrmShow::HandleInput(QEvent* e, QPointF offset) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+      Form_KeyDown();
+      return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      Form_MouseDown();
+      return true;
+    case QEvent::MouseMove: {
+      const QPointF p = (static_cast<QMouseEvent*>(e)->position() + offset) * devicePixelRatioF();
+      Form_MouseMove(static_cast<float>(p.x()), static_cast<float>(p.y()));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool FrmShow::event(QEvent* e) { return HandleInput(e, {}) || QWidget::event(e); }
+
+bool FrmShow::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == surface_ && HandleInput(e, surface_->pos())) return true;
+  return QWidget::eventFilter(watched, e);
+}
+
+bool FrmShow::focusNextPrevChild(bool) { return false; }
+
+void FrmShow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange || !isActiveWindow() || closed_) return;
+  // Activations after the start (the password dialog closing) only repaint;
+  // the start itself runs from the modal loop, not inside an event handler.
+  if (TheShowState().ShowStarted)
+    Form_Activate();
+  else
+    activationDue_ = true;
+}
+
+void FrmShow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Form_Resize();
+}
+
+}  // namespace orbelune

@@ -1,0 +1,56 @@
+#pragma once
+// The full-screen show window: borderless, black, over the whole primary
+// screen, captioned "Orbelune" so that a second show finds it. It hosts one
+// run of the engine; its handlers are short and call the show's rules.
+#include <QWidget>
+#include <memory>
+
+#include "platform/gdi.h"
+
+namespace orbelune {
+
+class SurfaceWidget;
+class TextCanvas;
+
+class FrmShow : public QWidget {
+ public:
+  FrmShow();
+  ~FrmShow() override;
+
+  // The modal show: load, show, then handle events until the window has
+  // closed. The first show counts as the first activation.
+  void ShowModal();
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  void Form_Load();
+  void Form_Resize();
+  void Form_Activate();
+  bool Form_QueryUnload();
+  void Form_Unload();
+  void Form_KeyDown();
+  void Form_MouseDown();
+  void Form_MouseMove(float x, float y);
+
+  void AskToClose();
+  bool HandleInput(QEvent* e, QPointF offset);
+  void MakeSurfaces();
+  void ClearWindow();
+  void ReleaseWindowDC();
+  int ClientPixels(int logical) const;
+
+  std::unique_ptr<TextCanvas> picName0_;  // hidden; the message is rendered on it
+  SurfaceWidget* surface_ = nullptr;      // the client area that frames are shown on
+  HDC windowDC_ = 0;
+  bool activationDue_ = false;  // the frame loop is to start from the modal loop
+  bool closed_ = false;
+};
+
+}  // namespace orbelune

@@ -1,0 +1,147 @@
+// The full-screen show as the user meets it: the program run with /s on the
+// test's X server, driven with xdotool and looked at through screenshots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/user.h"
+#include "show_x11/show_process.h"
+#include "show_x11/x_client.h"
+
+namespace orbelune::test {
+namespace {
+
+constexpr double kStartSeconds = 20.0;
+constexpr double kEndSeconds = 5.0;
+
+// Pixels that differ between two screenshots.
+int Changed(const Screenshot& a, const Screenshot& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+  return n;
+}
+
+// Pixels in the default message colour, blue (0x00FF0000 as 0x00BBGGRR),
+// smoothed edges included.
+int BluePixels(const Screenshot& s) {
+  int n = 0;
+  for (const std::uint32_t p : s.pixels) {
+    const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    n += b > 150 && r < 60 && g < 60;
+  }
+  return n;
+}
+
+class ShowTest : public ::testing::Test {
+ protected:
+  // Starts /s and waits until its window covers the screen and animates.
+  void StartShow() {
+    show_ = std::make_unique<ShowProcess>(home_, std::vector<std::string>{"/s"});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStartSeconds);
+    while (std::chrono::steady_clock::now() < deadline && show_->Running()) {
+      window_ = FindWindowA("Orbelune");
+      if (window_ && x_.IsViewable(window_) && Changed(x_.Capture(), Black()) > 0) return;
+      SleepSeconds(0.05);
+    }
+    FAIL() << "the show did not come up";
+  }
+  Screenshot Black() {
+    Screenshot s{x_.screenWidth(), x_.screenHeight(), {}};
+    s.pixels.assign(static_cast<std::size_t>(s.width * s.height), 0);
+    return s;
+  }
+  void ExpectEndsWithin(double seconds) {
+    ASSERT_TRUE(show_->WaitForExit(seconds)) << "the show goes on";
+    EXPECT_EQ(show_->status(), 0);
+    EXPECT_EQ(FindWindowA("Orbelune"), 0u);
+  }
+
+  TempDir home_;
+  XClient x_;
+  std::unique_ptr<ShowProcess> show_;
+  HWND window_ = 0;
+};
+
+TEST_F(ShowTest, CoversTheScreenAndFliesTheMessageInItsColour) {
+  StartShow();
+  ASSERT_NE(window_, 0u);
+  EXPECT_EQ(x_.Geometry(window_), (std::vector<int>{0, 0, x_.screenWidth(), x_.screenHeight()}));
+  Screenshot before = x_.Capture();
+  int blue = BluePixels(before), changed = 0;
+  for (int i = 0; i < 20 && (blue < 50 || changed < 100); ++i) {
+    SleepSeconds(0.1);
+    const Screenshot now = x_.Capture();
+    changed = std::max(changed, Changed(before, now));
+    blue = std::max(blue, BluePixels(now));
+    before = now;
+  }
+  EXPECT_GE(changed, 100) << "frames do not change";
+  EXPECT_GE(blue, 50) << "no message in its colour";
+  ASSERT_TRUE(Xdotool("key a"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+TEST_F(ShowTest, AClickEndsIt) {
+  StartShow();
+  ASSERT_TRUE(Xdotool("click 1"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+TEST_F(ShowTest, F1EndsItLikeAnyOtherKey) {
+  StartShow();
+  ASSERT_TRUE(Xdotool("key F1"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+TEST_F(ShowTest, FiveCountedMovesEndIt) {
+  // Within a pixel of 0,0, where a fresh process has its last counted move.
+  ASSERT_TRUE(Xdotool("mousemove 1 1"));
+  StartShow();
+  for (int i = 1; i <= 4; ++i) {
+    ASSERT_TRUE(Xdotool("mousemove " + std::to_string(100 * i) + " 300"));
+    SleepSeconds(0.15);
+  }
+  SleepSeconds(0.5);
+  ASSERT_TRUE(show_->Running()) << "four counted moves are not enough";
+  ASSERT_TRUE(Xdotool("mousemove 500 300"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+TEST_F(ShowTest, JitterOfAPixelAndMovesInTheEdgeBandNeverEndIt) {
+  ASSERT_TRUE(Xdotool("mousemove 1 1"));
+  StartShow();
+  const int w = x_.screenWidth(), h = x_.screenHeight();
+  // Around 0,0, the last counted position of a fresh process, then along the
+  // right and bottom edge.
+  const std::string moves[] = {
+      "1 0", "0 1", "1 1", "0 0", "1 0", "0 1", "1 1", "0 0",
+      std::to_string(w - 1) + " 100", std::to_string(w - 2) + " 300", std::to_string(w - 1) + " 500",
+      std::to_string(w - 2) + " 700", "300 " + std::to_string(h - 1), "500 " + std::to_string(h - 2),
+      "700 " + std::to_string(h - 1), "900 " + std::to_string(h - 2),
+  };
+  for (const auto& m : moves) {
+    ASSERT_TRUE(Xdotool("mousemove " + m));
+    SleepSeconds(0.1);
+  }
+  SleepSeconds(1.0);
+  EXPECT_TRUE(show_->Running());
+  ASSERT_TRUE(Xdotool("key space"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+TEST_F(ShowTest, ASecondShowEndsAtOnceWhileOneRuns) {
+  StartShow();
+  TempDir otherHome;
+  ShowProcess second(otherHome, {"/s"});
+  ASSERT_TRUE(second.WaitForExit(kEndSeconds));
+  EXPECT_EQ(second.status(), 0);
+  EXPECT_TRUE(show_->Running());
+  ASSERT_TRUE(Xdotool("key Escape"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+}  // namespace
+}  // namespace orbelune::test

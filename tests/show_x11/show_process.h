@@ -1,0 +1,40 @@
+#pragma once
+// The program run as another process, from a copy in a temporary folder so
+// that its settings, registry and password live there and nowhere else.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace orbelune::test {
+
+class ShowProcess {
+ public:
+  // `home` holds the program copy, HOME and XDG_CONFIG_HOME (home/config).
+  ShowProcess(const TempDir& home, const std::vector<std::string>& args);
+  ~ShowProcess();  // kills the process if it still runs
+  ShowProcess(const ShowProcess&) = delete;
+  ShowProcess& operator=(const ShowProcess&) = delete;
+
+  // True when the process has ended within `seconds`; status() then holds its
+  // exit status (128 + signal when killed).
+  bool WaitForExit(double seconds);
+  bool Running();
+  int status() const { return status_; }
+
+ private:
+  pid_t pid_ = -1;
+  int status_ = -1;
+};
+
+// The configuration folder that a process started on `home` uses.
+std::string ConfigHome(const TempDir& home);
+
+// Runs an xdotool command line ("mousemove 10 10"); true when it succeeded.
+bool Xdotool(const std::string& arguments);
+
+void SleepSeconds(double seconds);
+
+}  // namespace orbelune::test

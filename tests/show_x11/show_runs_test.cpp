@@ -1,0 +1,71 @@
+// Runs of the show inside one process, as the setup dialog's test button
+// starts them: each starts from a fresh load and leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QTimer>
+#include <cstdlib>
+
+#include "engine/engine.h"
+#include "hosts/show_state.h"
+#include "platform/gdi.h"
+#include "platform/pointer.h"
+#include "platform/user.h"
+#include "settings/settings_file.h"
+#include "show_x11/x_client.h"
+#include "startup/main_procedure.h"
+#include "startup/program.h"
+#include "support/test_support.h"
+
+namespace orbelune {
+namespace {
+
+int CursorCount() {
+  ShowCursor(true);
+  return ShowCursor(false);
+}
+
+QWidget* ShowWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmShow" && w->isVisible()) return w;
+  return nullptr;
+}
+
+// Presses a key on the show window once it is up and has run a while.
+void PressAKeyLater(int milliseconds, bool* seenRunning) {
+  QTimer::singleShot(milliseconds, [seenRunning] {
+    QWidget* w = ShowWindow();
+    if (!w) return PressAKeyLater(100, seenRunning);
+    *seenRunning = TheShowState().ShowStarted && QGuiApplication::overrideCursor() &&
+                   QGuiApplication::overrideCursor()->shape() == Qt::BlankCursor;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(w, &key);
+  });
+}
+
+TEST(ShowRunsTest, EveryRunStartsFreshAndLeavesNoSurfaceGrabOrHiddenCursor) {
+  test::TempDir home;
+  ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);  // no password set here
+  LoadSettings(TheProgram().settings, home.file("orbelune.ini"));
+  test::XClient other;
+  for (int run = 0; run < 3; ++run) {
+    bool seenRunning = false;
+    PressAKeyLater(1500, &seenRunning);
+    StartShow();
+    EXPECT_TRUE(seenRunning) << "run " << run << ": not started, or the cursor showed";
+    // The warp ramp has gone all the way: frames were drawn in this run.
+    EXPECT_FLOAT_EQ(TheEngine().WarpFactor, 0.8192f) << run;
+    EXPECT_EQ(LiveGdiObjects(), 0) << run;
+    EXPECT_GT(CursorCount(), 5) << run;
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << run;
+    EXPECT_EQ(FindWindowA("Orbelune"), 0u) << run;
+    EXPECT_TRUE(other.GrabKeyboard()) << run;
+    other.UngrabKeyboard();
+  }
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace orbelune

@@ -1,0 +1,100 @@
+#include "show_x11/x_client.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace orbelune::test {
+namespace {
+
+template <class T>
+std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
+  return {reply, &std::free};
+}
+
+}  // namespace
+
+XClient::XClient() {
+  c_ = xcb_connect(nullptr, nullptr);
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+  root_ = screen->root;
+  width_ = screen->width_in_pixels;
+  height_ = screen->height_in_pixels;
+}
+
+XClient::~XClient() { xcb_disconnect(c_); }
+
+void XClient::Sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+
+Screenshot XClient::Capture() {
+  Screenshot shot;
+  auto image = Owned(xcb_get_image_reply(
+      c_,
+      xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, 0, 0, static_cast<std::uint16_t>(width_),
+                    static_cast<std::uint16_t>(height_), ~0u),
+      nullptr));
+  if (!image) return shot;
+  // A 24-bit screen keeps its pixels in 32-bit units, blue in the low byte.
+  const auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
+  const int count = xcb_get_image_data_length(image.get()) / 4;
+  if (count < width_ * height_) return shot;
+  shot.width = width_;
+  shot.height = height_;
+  shot.pixels.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < width_ * height_; ++i) shot.pixels.push_back(data[i] & 0xFFFFFFu);
+  return shot;
+}
+
+bool XClient::IsViewable(xcb_window_t w) {
+  auto attributes = Owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
+  return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+std::vector<int> XClient::Geometry(xcb_window_t w) {
+  auto g = Owned(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
+  if (!g) return {};
+  return {g->x, g->y, g->width, g->height};
+}
+
+bool XClient::GrabKeyboard() {
+  auto reply = Owned(xcb_grab_keyboard_reply(
+      c_, xcb_grab_keyboard(c_, 0, root_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+      nullptr));
+  return reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+}
+
+void XClient::UngrabKeyboard() {
+  xcb_ungrab_keyboard(c_, XCB_CURRENT_TIME);
+  Sync();
+}
+
+KeyWitness::KeyWitness() {
+  xcb_connection_t* c = x_.get();
+  id_ = xcb_generate_id(c);
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const std::uint32_t mask = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE;
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, id_, screen->root, 10, 10, 200, 200, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+  xcb_map_window(c, id_);
+  x_.Sync();
+}
+
+KeyWitness::~KeyWitness() {
+  xcb_destroy_window(x_.get(), id_);
+  x_.Sync();
+}
+
+void KeyWitness::TakeFocus() {
+  xcb_set_input_focus(x_.get(), XCB_INPUT_FOCUS_POINTER_ROOT, id_, XCB_CURRENT_TIME);
+  x_.Sync();
+}
+
+int KeyWitness::KeysReceived() {
+  x_.Sync();
+  while (xcb_generic_event_t* e = xcb_poll_for_event(x_.get())) {
+    if ((e->response_type & 0x7F) == XCB_KEY_PRESS) ++keys_;
+    std::free(e);
+  }
+  return keys_;
+}
+
+}  // namespace orbelune::test
