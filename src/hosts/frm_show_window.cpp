@@ -12,6 +12,7 @@
 #include "hosts/close_check.h"
 #include "hosts/exit_rules.h"
 #include "hosts/exit_state.h"
+#include "hosts/frame_log.h"
 #include "hosts/registry_value.h"
 #include "hosts/show_state.h"
 #include "platform/password.h"
@@ -32,6 +33,26 @@ int CanvasPixels(const QWidget& w) {
   const int dpi = w.logicalDpiX() > 0 ? w.logicalDpiX() : 96;
   return kCanvasTwips * dpi / 1440;
 }
+
+// The client area; it notes the frames handed to it when a frame log is
+// asked for.
+class ShowSurface : public SurfaceWidget {
+ public:
+  explicit ShowSurface(QWidget* parent) : SurfaceWidget(parent), log_(FrameLog::FromEnvironment()) {}
+  void Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
+               int height) override {
+    if (log_) log_->Stamp();
+    SurfaceWidget::Present(pixels, stride, x, y, width, height);
+  }
+  void PresentRegion(const std::uint32_t* origin, int stride, const RECT* rects,
+                     int count) override {
+    if (log_) log_->Stamp();
+    SurfaceWidget::PresentRegion(origin, stride, rects, count);
+  }
+
+ private:
+  std::unique_ptr<FrameLog> log_;
+};
 
 void SetScreenSaverRunning(unsigned running) {
   std::uint32_t previous = 0;
@@ -60,7 +81,7 @@ FrmShow::FrmShow() {
   picName0_->SetFontBold(true);
   picName0_->SetFontSize(24);
 
-  surface_ = new SurfaceWidget(this);
+  surface_ = new ShowSurface(this);
   surface_->setFocusPolicy(Qt::NoFocus);
   surface_->setMouseTracking(true);
   surface_->installEventFilter(this);

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWidget>
 #include <cstdlib>
 
 #include "engine/engine.h"
