@@ -72,7 +72,9 @@ void Release() {
   if (xcb_connection_t* c = QtConnection()) {
     xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
     xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
-    xcb_flush(c);
+    // A round trip: once this returns the server has let go, and another
+    // program asking right after us gets the keyboard.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   }
 }
 
