@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/posix/password_hash.h"
+#include "platform/posix/password_store.h"
+#include "platform/registry.h"
 #include "platform/user.h"
 #include "show_x11/show_process.h"
 #include "show_x11/x_client.h"
@@ -52,6 +55,24 @@ class ShowTest : public ::testing::Test {
     Screenshot s{x_.screenWidth(), x_.screenHeight(), {}};
     s.pixels.assign(static_cast<std::size_t>(s.width * s.height), 0);
     return s;
+  }
+  // Waits until a window with the caption is on the screen (or gone).
+  bool WaitForWindow(const char* caption, bool shown, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      const HWND w = FindWindowA(caption);
+      if ((w != 0 && x_.IsViewable(w)) == shown) return true;
+      SleepSeconds(0.05);
+    }
+    return false;
+  }
+  // Stores a password, required, where the program started on home_ looks.
+  void SetPassword(const char* password) {
+    ::setenv("XDG_CONFIG_HOME", ConfigHome(home_).c_str(), 1);
+    const auto hash = HashPassword(password);
+    ASSERT_TRUE(hash.has_value());
+    EXPECT_FALSE(StorePasswordState(RegistryFilePath(), hash, true).has_value());
+    ::unsetenv("XDG_CONFIG_HOME");
   }
   void ExpectEndsWithin(double seconds) {
     ASSERT_TRUE(show_->WaitForExit(seconds)) << "the show goes on";
@@ -141,6 +162,31 @@ TEST_F(ShowTest, ASecondShowEndsAtOnceWhileOneRuns) {
   EXPECT_TRUE(show_->Running());
   ASSERT_TRUE(Xdotool("key Escape"));
   ExpectEndsWithin(kEndSeconds);
+}
+
+TEST_F(ShowTest, WithAPasswordRequiredOnlyTheRightOneEndsItAndNoOtherWindowGetsAKey) {
+  constexpr const char* kDialog = "Orbelune: Password";
+  SetPassword("sesame");
+  KeyWitness witness;  // another program's window, under the show
+  StartShow();
+  witness.TakeFocus();
+  ASSERT_TRUE(Xdotool("key x"));
+  ASSERT_TRUE(WaitForWindow(kDialog, true, kEndSeconds)) << "no password dialog";
+  ASSERT_TRUE(Xdotool("type --delay 30 wrong"));
+  ASSERT_TRUE(Xdotool("key Return"));
+  // A wrong password is held on screen for a while before the dialog goes.
+  ASSERT_TRUE(WaitForWindow(kDialog, false, 10.0)) << "the dialog stays";
+  ASSERT_TRUE(show_->Running());
+  const Screenshot a = x_.Capture();
+  SleepSeconds(0.3);
+  EXPECT_GT(Changed(a, x_.Capture()), 0) << "the animation does not go on";
+
+  ASSERT_TRUE(Xdotool("key y"));
+  ASSERT_TRUE(WaitForWindow(kDialog, true, kEndSeconds)) << "no second password dialog";
+  ASSERT_TRUE(Xdotool("type --delay 30 sesame"));
+  ASSERT_TRUE(Xdotool("key Return"));
+  ExpectEndsWithin(kEndSeconds);
+  EXPECT_EQ(witness.KeysReceived(), 0) << "a key reached another program";
 }
 
 }  // namespace
