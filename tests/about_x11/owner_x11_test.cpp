@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <cstdlib>
 #include <memory>
+#include <string>
+
+#include "platform/toolkit.h"
 
 #include "about/frm_about.h"
 #include "platform/user.h"
@@ -49,6 +52,38 @@ TEST(AboutOwnerX11Test, WhileOpenTheSetupDialogIsItsTransientOwner) {
   ShowFrmAboutModal(&setup, &status);
   TheProgram().AboutFromSetup = false;
   EXPECT_EQ(ownerSeen, static_cast<xcb_window_t>(setup.winId()));
+}
+
+// A real click, through the X server, at a point of the screen.
+void ClickAt(QPoint global) {
+  const std::string command = "xdotool mousemove " + std::to_string(global.x()) + " " +
+                              std::to_string(global.y()) + " click 1 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (int i = 0; i < 30; ++i) WaitForEvents(0.01);
+}
+
+TEST(AboutOwnerX11Test, WhileOpenTheSetupDialogTakesNoClicks) {
+  QWidget setup;
+  setup.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setup.setGeometry(20, 20, 200, 100);
+  QLabel status(&setup);
+  QPushButton button("Preview", &setup);
+  button.setGeometry(10, 10, 120, 40);
+  int clicks = 0;
+  QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+  setup.show();
+  for (int i = 0; i < 30; ++i) WaitForEvents(0.01);
+  const QPoint onButton = button.mapToGlobal(button.rect().center());
+  TheProgram().AboutFromSetup = true;
+  test::WhenModal<FrmAbout>([&](FrmAbout& box) {
+    ClickAt(onButton);
+    EXPECT_EQ(clicks, 0);
+    box.Command1()->click();
+  });
+  ShowFrmAboutModal(&setup, &status);
+  TheProgram().AboutFromSetup = false;
+  ClickAt(onButton);  // the same click lands once the box has closed
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(AboutOwnerX11Test, TheDesktopWindowIsTheRoot) { EXPECT_EQ(GetDesktopWindow(), Root()); }
