@@ -70,12 +70,12 @@ std::string CannotCheckReason(const PasswordState& state) {
     case PasswordStatus::Unreadable:
       return "The password store cannot be read (" + state.problem + ").";
     case PasswordStatus::Damaged:
-      return "The stored password is damaged.";
+      return "The stored password is damaged. Set a new one with \"orbelune /a\".";
     case PasswordStatus::NotSet:
     case PasswordStatus::Set:
       break;
   }
-  return "No screen-saver password has been set.";
+  return "No screen-saver password has been set. Set one with \"orbelune /a\".";
 }
 
 }  // namespace orbelune

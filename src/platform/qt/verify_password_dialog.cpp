@@ -69,22 +69,26 @@ void VerifyPasswordDialog::BuildPrompt() {
 }
 
 void VerifyPasswordDialog::BuildCannotCheck() {
+  auto* headline = new QLabel("Orbelune cannot check the screen-saver password.", this);
+  QFont bold = headline->font();
+  bold.setBold(true);
+  headline->setFont(bold);
   auto* text = new QLabel(
-      QString::fromStdString("Orbelune cannot check the screen-saver password. " +
-                             CannotCheckReason(state_) +
-                             " The show goes on; set a password with \"orbelune /a\"."),
-      this);
+      QString::fromStdString(CannotCheckReason(state_) + " The show goes on."), this);
   text->setObjectName("message");
   text->setWordWrap(true);
-  text->setFixedWidth(text->fontMetrics().averageCharWidth() * 48);
+  text->setFixedWidth(text->fontMetrics().averageCharWidth() * 52);
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons_->setObjectName("buttons");
   buttons_->button(QDialogButtonBox::Close)->setDefault(true);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  auto* words = new QVBoxLayout;
+  words->addWidget(headline);
+  words->addWidget(text);
   auto* top = new QHBoxLayout;
   top->addWidget(NewIcon(QStyle::SP_MessageBoxWarning, this));
-  top->addWidget(text, 1);
+  top->addLayout(words, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addLayout(top);
