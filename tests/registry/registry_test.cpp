@@ -216,6 +216,13 @@ TEST(RegistryTest, UnreadableStoreReadsAsNoValue) {
   EXPECT_EQ(Query("ScreenSaveUsePassword").status, ERROR_ACCESS_DENIED);
 }
 
+TEST(RegistryTest, APipeInThePlaceOfTheStoreNeitherHangsNorReads) {
+  ScopedRegistry registry;
+  std::filesystem::create_directories(std::filesystem::path(registry.file()).parent_path());
+  ASSERT_EQ(::mkfifo(registry.file().c_str(), 0600), 0);
+  EXPECT_EQ(Query("ScreenSaveUsePassword").status, ERROR_ACCESS_DENIED);
+}
+
 TEST(RegistryTest, BadLinesInAStoreArePassedOverAndTheRestIsRead) {
   ScopedRegistry registry;
   std::filesystem::create_directories(std::filesystem::path(registry.file()).parent_path());

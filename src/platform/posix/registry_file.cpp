@@ -54,12 +54,16 @@ std::optional<std::string> MakeFolders(const std::string& path) {
 std::string RegistryFilePath() { return ConfigHome() + "/orbelune/registry.reg"; }
 
 RegistryRead ReadRegistryStore(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe put in the file's place must not hang the reader.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return RegistryRead{};
     return Failure(ERROR_ACCESS_DENIED, std::strerror(errno));
   }
   const FileCloser closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    return Failure(ERROR_ACCESS_DENIED, "not a regular file");
   std::string bytes;
   char buffer[16384];
   for (;;) {
