@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -179,6 +181,35 @@ TEST(RegistryTest, StoreIsPrivateToTheUser) {
                               std::filesystem::path(registry.file()).parent_path()),
                           std::filesystem::directory_iterator()),
             1);
+}
+
+TEST(RegistryTest, TwoProcessesWritingAtOnceLoseNoValue) {
+  ScopedRegistry registry;
+  RegCloseKey(Create());
+  constexpr int kEach = 15;
+  std::vector<pid_t> writers;
+  for (const char* prefix : {"A", "B"}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      HKEY key = 0;
+      bool ok = RegCreateKeyExA(HKEY_CURRENT_USER, kDesktop, &key) == ERROR_SUCCESS;
+      for (int i = 0; i < kEach; ++i) {
+        const std::string name = prefix + std::to_string(i);
+        const std::uint8_t byte = static_cast<std::uint8_t>(i);
+        ok = ok && RegSetValueExA(key, name, 0, REG_BINARY, &byte, 1) == ERROR_SUCCESS;
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+    writers.push_back(pid);
+  }
+  for (const pid_t pid : writers) {
+    int status = -1;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  for (const char* prefix : {"A", "B"})
+    for (int i = 0; i < kEach; ++i)
+      EXPECT_EQ(Query(prefix + std::to_string(i)).status, ERROR_SUCCESS) << prefix << i;
 }
 
 TEST(RegistryTest, GarbageStoreReadsAsNoValueAndIsLeftAlone) {

@@ -52,11 +52,11 @@ PasswordState ReadPasswordState(const std::string& storePath) {
 std::optional<std::string> StorePasswordState(const std::string& storePath,
                                               const std::optional<std::string>& newHash,
                                               bool required) {
-  RegistryRead read = ReadRegistryStore(storePath);
-  if (read.status != ERROR_SUCCESS) return storePath + ": " + read.problem;
-  if (newHash) read.store.Set(kKey, RegistryValue{std::string(kHashName), REG_SZ, *newHash + '\0'});
-  read.store.Set(kKey, Dword(kFlagName, required ? 1 : 0));
-  if (auto failure = WriteRegistryStore(storePath, read.store)) return storePath + ": " + *failure;
+  const RegistryUpdate update = UpdateRegistryStore(storePath, [&](RegistryStore& store) {
+    if (newHash) store.Set(kKey, RegistryValue{std::string(kHashName), REG_SZ, *newHash + '\0'});
+    store.Set(kKey, Dword(kFlagName, required ? 1 : 0));
+  });
+  if (update.status != ERROR_SUCCESS) return storePath + ": " + update.problem;
   return std::nullopt;
 }
 

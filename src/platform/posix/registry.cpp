@@ -91,13 +91,9 @@ long RegCreateKeyExA(HKEY root, std::string_view subKey, HKEY* result) {
   if (!parent) return ERROR_INVALID_HANDLE;
   const auto path = SubkeyPath(*parent, subKey);
   if (!path) return ERROR_INVALID_PARAMETER;
-  const std::string file = RegistryFilePath();
-  RegistryRead read = ReadRegistryStore(file);
-  if (read.status != ERROR_SUCCESS) return read.status;
-  if (!read.store.HasKey(*path)) {
-    read.store.CreateKey(*path);
-    if (WriteRegistryStore(file, read.store)) return ERROR_CANTWRITE;
-  }
+  const RegistryUpdate update = UpdateRegistryStore(
+      RegistryFilePath(), [&](RegistryStore& store) { store.CreateKey(*path); });
+  if (update.status != ERROR_SUCCESS) return update.status;
   *result = NewHandle(*path, KEY_READ | KEY_WRITE);
   return ERROR_SUCCESS;
 }
@@ -120,12 +116,11 @@ long RegSetValueExA(HKEY key, std::string_view valueName, std::uint32_t reserved
   if (!open) return ERROR_INVALID_HANDLE;
   if (!(open->access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
   if (reserved || (!data && dataSize) || !IsStorableName(valueName)) return ERROR_INVALID_PARAMETER;
-  const std::string file = RegistryFilePath();
-  RegistryRead read = ReadRegistryStore(file);
-  if (read.status != ERROR_SUCCESS) return read.status;
   std::string bytes = data ? std::string(reinterpret_cast<const char*>(data), dataSize) : std::string();
-  read.store.Set(open->path, RegistryValue{std::string(valueName), type, std::move(bytes)});
-  return WriteRegistryStore(file, read.store) ? ERROR_CANTWRITE : ERROR_SUCCESS;
+  RegistryValue value{std::string(valueName), type, std::move(bytes)};
+  return UpdateRegistryStore(RegistryFilePath(), [&](RegistryStore& store) {
+           store.Set(open->path, std::move(value));
+         }).status;
 }
 
 long RegCloseKey(HKEY key) {

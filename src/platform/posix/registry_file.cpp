@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,24 @@ std::string ConfigHome() {
 struct FileCloser {
   int fd;
   ~FileCloser() { ::close(fd); }
+};
+
+// An exclusive lock on a folder, held while the object lives.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
 };
 
 RegistryRead Failure(long status, std::string problem) {
@@ -79,11 +98,18 @@ RegistryRead ReadRegistryStore(const std::string& path) {
   return RegistryRead{ERROR_SUCCESS, {}, std::move(*store)};
 }
 
-std::optional<std::string> WriteRegistryStore(const std::string& path, const RegistryStore& store) {
-  if (auto failure = MakeFolders(path)) return failure;
+RegistryUpdate UpdateRegistryStore(const std::string& path,
+                                   const std::function<void(RegistryStore&)>& change) {
+  if (auto failure = MakeFolders(path)) return {ERROR_CANTWRITE, *failure};
+  const FolderLock lock(path.substr(0, path.rfind('/')));
+  RegistryRead read = ReadRegistryStore(path);
+  if (read.status != ERROR_SUCCESS) return {read.status, std::move(read.problem)};
+  change(read.store);
   // An older file may have been made readable by others; the new one is not.
-  if (::chmod(path.c_str(), 0600) != 0 && errno != ENOENT) return std::strerror(errno);
-  return ReplaceFileAtomically(path, store.Serialize(), 0600);
+  if (::chmod(path.c_str(), 0600) != 0 && errno != ENOENT) return {ERROR_CANTWRITE, std::strerror(errno)};
+  if (auto failure = ReplaceFileAtomically(path, read.store.Serialize(), 0600))
+    return {ERROR_CANTWRITE, *failure};
+  return {};
 }
 
 }  // namespace orbelune
