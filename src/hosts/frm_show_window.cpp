@@ -75,11 +75,14 @@ FrmShow::FrmShow() {
   setMouseTracking(true);
 
   picName0_ = std::make_unique<TextCanvas>(CanvasPixels(*this), CanvasPixels(*this));
-  picName0_->SetBackColor(0x000000);
-  picName0_->SetForeColor(0xFFFFFF);
-  picName0_->SetFontName("MS Sans Serif");
-  picName0_->SetFontBold(true);
-  picName0_->SetFontSize(24);
+  // The design values; the run sets its own font, so a design value that
+  // cannot be applied is passed over.
+  const ErrorTrap quietly = ErrorTrap::Silent();
+  quietly([&] { picName0_->SetBackColor(0x000000); });
+  quietly([&] { picName0_->SetForeColor(0xFFFFFF); });
+  quietly([&] { picName0_->SetFontName("MS Sans Serif"); });
+  quietly([&] { picName0_->SetFontBold(true); });
+  quietly([&] { picName0_->SetFontSize(24); });
 
   surface_ = new ShowSurface(this);
   surface_->setFocusPolicy(Qt::NoFocus);

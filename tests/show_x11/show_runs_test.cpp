@@ -4,15 +4,22 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "hosts/show_state.h"
 #include "platform/gdi.h"
 #include "platform/pointer.h"
+#include "platform/posix/password_hash.h"
+#include "platform/posix/password_store.h"
+#include "platform/registry.h"
 #include "platform/user.h"
 #include "settings/settings_file.h"
 #include "show_x11/x_client.h"
@@ -63,6 +70,50 @@ TEST(ShowRunsTest, EveryRunStartsFreshAndLeavesNoSurfaceGrabOrHiddenCursor) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << run;
     EXPECT_EQ(FindWindowA("Orbelune"), 0u) << run;
     EXPECT_TRUE(other.GrabKeyboard()) << run;
+    other.UngrabKeyboard();
+  }
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// Answers the password dialog once it is open, first wrongly, then rightly.
+void AnswerPasswordDialog(std::vector<std::string> answers, int* dialogs) {
+  QTimer::singleShot(100, [answers, dialogs]() mutable {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    auto* field = dialog ? dialog->findChild<QLineEdit*>() : nullptr;
+    if (!field || !field->isEnabled()) return AnswerPasswordDialog(answers, dialogs);
+    ++*dialogs;
+    field->setText(QString::fromStdString(answers.front()));
+    dialog->accept();
+    answers.erase(answers.begin());
+    if (!answers.empty()) AnswerPasswordDialog(answers, dialogs);
+  });
+}
+
+TEST(ShowRunsTest, AProtectedRunHoldsTheKeyboardAndLetsGoWhenTheRightPasswordEndsIt) {
+  test::TempDir home;
+  ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+  const auto hash = HashPassword("sesame");
+  ASSERT_TRUE(hash.has_value());
+  ASSERT_FALSE(StorePasswordState(RegistryFilePath(), hash, true).has_value());
+  LoadSettings(TheProgram().settings, home.file("orbelune.ini"));
+  test::XClient other;
+  bool grabbedDuringRun = false;
+  for (int run = 0; run < 2; ++run) {
+    bool seenRunning = false;
+    int dialogs = 0;
+    QTimer::singleShot(1200, [&] { grabbedDuringRun = !other.GrabKeyboard(); });
+    PressAKeyLater(1500, &seenRunning);
+    AnswerPasswordDialog({"wrong", "sesame"}, &dialogs);
+    // The wrong answer only asks again once another key comes.
+    QTimer::singleShot(4500, [&] { PressAKeyLater(0, &seenRunning); });
+    StartShow();
+    EXPECT_TRUE(seenRunning) << run;
+    EXPECT_TRUE(grabbedDuringRun) << run;
+    EXPECT_EQ(dialogs, 2) << run;
+    EXPECT_EQ(LiveGdiObjects(), 0) << run;
+    EXPECT_GT(CursorCount(), 5) << run;
+    EXPECT_EQ(FindWindowA("Orbelune"), 0u) << run;
+    EXPECT_TRUE(other.GrabKeyboard()) << run << ": the grab was left behind";
     other.UngrabKeyboard();
   }
   ::unsetenv("XDG_CONFIG_HOME");
