@@ -189,5 +189,24 @@ TEST_F(ShowTest, WithAPasswordRequiredOnlyTheRightOneEndsItAndNoOtherWindowGetsA
   EXPECT_EQ(witness.KeysReceived(), 0) << "a key reached another program";
 }
 
+TEST_F(ShowTest, WithAPasswordRequiredAClickAndCountedMovesStillAskForIt) {
+  constexpr const char* kDialog = "Orbelune: Password";
+  SetPassword("sesame");
+  ASSERT_TRUE(Xdotool("mousemove 1 1"));
+  StartShow();
+  ASSERT_TRUE(Xdotool("click 1"));
+  ASSERT_TRUE(WaitForWindow(kDialog, true, kEndSeconds)) << "a click does not ask";
+  ASSERT_TRUE(Xdotool("key Escape"));
+  ASSERT_TRUE(WaitForWindow(kDialog, false, kEndSeconds));
+  for (int i = 1; i <= 5; ++i) {
+    ASSERT_TRUE(Xdotool("mousemove " + std::to_string(100 * i) + " 300"));
+    SleepSeconds(0.15);
+  }
+  ASSERT_TRUE(WaitForWindow(kDialog, true, kEndSeconds)) << "five counted moves do not ask";
+  ASSERT_TRUE(Xdotool("type --delay 30 sesame"));
+  ASSERT_TRUE(Xdotool("key Return"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
 }  // namespace
 }  // namespace orbelune::test
