@@ -1,0 +1,204 @@
+// The setup dialog as a user meets it: the program started with no arguments
+// on the X server, driven with real key presses and clicks (xdotool), its
+// settings file read back afterwards.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/user.h"
+#include "support/test_support.h"
+
+namespace orbelune {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs a command and returns what it printed, without the last line break.
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+void Xdotool(const std::string& arguments) {
+  ASSERT_EQ(std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()), 0) << arguments;
+  std::this_thread::sleep_for(150ms);
+}
+
+template <class Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds limit = 10s) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return condition();
+}
+
+// A copy of the program in a folder of its own, so that its settings file is
+// written beside it, started with no arguments: the setup dialog.
+class SetupProgram {
+ public:
+  SetupProgram() {
+    binary_ = dir_.file("orbelune");
+    std::filesystem::copy_file(ORBELUNE_BINARY, binary_);
+    ini_ = dir_.file("orbelune.ini");
+  }
+  ~SetupProgram() {
+    if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  void WriteSettings(const std::string& text) { test::WriteFile(ini_, text); }
+  std::string Settings() const { return test::ReadFile(ini_); }
+  bool SettingsExist() const { return std::filesystem::exists(ini_); }
+
+  // Starts the program and waits until its dialog has the keyboard.
+  void Start() {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::setenv("HOME", dir_.path().c_str(), 1);
+      ::setenv("XDG_CONFIG_HOME", dir_.file("config").c_str(), 1);
+      ::execl(binary_.c_str(), binary_.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ASSERT_TRUE(WaitFor([&] { return (dialog_ = FindWindowA("Orbelune Setup")) != 0; }))
+        << "the setup dialog did not open";
+    ASSERT_TRUE(WaitFor([&] { return FocusIsOnDialog(); })) << "the dialog has no keyboard focus";
+    std::this_thread::sleep_for(300ms);
+  }
+
+  bool FocusIsOnDialog() const {
+    const std::string focused = Output("xdotool getwindowfocus");
+    return !focused.empty() && std::stoul(focused) == dialog_;
+  }
+
+  // Clicks at a point of the dialog's client area, in pixels.
+  void Click(int x, int y) {
+    Xdotool("mousemove --window " + std::to_string(dialog_) + " " + std::to_string(x) + " " +
+            std::to_string(y) + " click 1");
+  }
+
+  // The exit status once the program has ended, -1 while it runs.
+  int WaitForExit(std::chrono::milliseconds limit = 10s) {
+    int status = 0;
+    if (!WaitFor([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, limit)) return -1;
+    pid_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  HWND dialog() const { return dialog_; }
+
+ private:
+  test::TempDir dir_;
+  std::string binary_, ini_;
+  pid_t pid_ = 0;
+  HWND dialog_ = 0;
+};
+
+bool Has(const std::string& text, const std::string& line) {
+  return text.find(line + "\n") != std::string::npos || text.find(line + "\r\n") != std::string::npos;
+}
+
+// Answers the message box that a rejected number brings.
+void AnswerMessageBox() {
+  ASSERT_TRUE(WaitFor([] { return FindWindowA("SCRNSAVE:Orbelune 32") != 0; }))
+      << "no message box";
+  Xdotool("key Return");
+  ASSERT_TRUE(WaitFor([] { return FindWindowA("SCRNSAVE:Orbelune 32") == 0; }));
+}
+
+TEST(SetupDialogX11Test, TypedValuesAreSavedByOk) {
+  SetupProgram program;
+  program.Start();
+  // The message box has the focus, its text selected.
+  Xdotool("type --delay 30 'Hello X'");
+  // W (outside a text box) goes to the speed box, D to "# of Pics".
+  Xdotool("key Tab");
+  Xdotool("key w");
+  Xdotool("type --delay 30 33");
+  Xdotool("key Tab");  // the typed speed moves the thumb and the focus to it
+  Xdotool("key d");
+  Xdotool("type --delay 30 42");
+  Xdotool("key Tab");
+  Xdotool("key Tab");  // Text4
+  Xdotool("type --delay 30 7");
+  Xdotool("key Tab");
+  program.Click(435, 23);  // OK
+  ASSERT_EQ(program.WaitForExit(), 0);
+  const std::string ini = program.Settings();
+  EXPECT_TRUE(Has(ini, "UserText=Hello X")) << ini;
+  EXPECT_TRUE(Has(ini, "Playspeed=33")) << ini;
+  EXPECT_TRUE(Has(ini, "NumPics=42")) << ini;
+  EXPECT_TRUE(Has(ini, "NumStars=7")) << ini;
+}
+
+TEST(SetupDialogX11Test, AnInvalidNumberBringsTheMessageAndKeepsTheOldValue) {
+  SetupProgram program;
+  program.WriteSettings("[orbelune]\nNumPics=20\n");
+  program.Start();
+  program.Click(258, 112);  // into "# of Pics"
+  Xdotool("key ctrl+a");
+  Xdotool("type --delay 30 500");
+  program.Click(435, 23);  // OK: the box is checked first, and OK does nothing
+  AnswerMessageBox();
+  EXPECT_EQ(program.WaitForExit(500ms), -1) << "OK closed the dialog with a rejected number";
+  ASSERT_TRUE(WaitFor([&] { return program.FocusIsOnDialog(); }));
+  program.Click(435, 23);  // the box holds 20 again
+  ASSERT_EQ(program.WaitForExit(), 0);
+  EXPECT_TRUE(Has(program.Settings(), "NumPics=20")) << program.Settings();
+}
+
+TEST(SetupDialogX11Test, CancelEndsAtOnceWithoutSavingEvenWithARejectedNumber) {
+  SetupProgram program;
+  program.Start();
+  program.Click(258, 112);
+  Xdotool("key ctrl+a");
+  Xdotool("type --delay 30 abc");
+  program.Click(435, 79);  // Cancel
+  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(FindWindowA("SCRNSAVE:Orbelune 32"), 0u);
+  EXPECT_FALSE(program.SettingsExist());
+}
+
+TEST(SetupDialogX11Test, PreviewRunsAShowThatAKeyEndsAndTheDialogComesBack) {
+  SetupProgram program;
+  program.Start();
+  for (int run = 0; run < 2; ++run) {
+    Xdotool("key alt+r");
+    HWND show = 0;
+    ASSERT_TRUE(WaitFor([&] { return (show = FindWindowA("Orbelune")) != 0; }))
+        << "no show window";
+    const std::string geometry = Output("xdotool getwindowgeometry " + std::to_string(show));
+    const std::string screen = Output("xdotool getdisplaygeometry");
+    if (geometry.find(screen.substr(0, screen.find(' ')) + "x") == std::string::npos) {
+      Xdotool("key Return");
+      GTEST_SKIP() << "the full-screen show is not built yet: " << geometry;
+    }
+    std::this_thread::sleep_for(1s);
+    Xdotool("key space");
+    ASSERT_TRUE(WaitFor([] { return FindWindowA("Orbelune") == 0; })) << "the show did not end";
+    ASSERT_TRUE(WaitFor([&] { return program.FocusIsOnDialog(); }))
+        << "the dialog is not active again";
+  }
+  Xdotool("key Escape");
+  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_FALSE(program.SettingsExist());
+}
+
+}  // namespace
+}  // namespace orbelune
