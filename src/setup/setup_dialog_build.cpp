@@ -1,6 +1,7 @@
 // Building the setup dialog's controls at their places.
 #include <QApplication>
 #include <QCheckBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <cmath>
 
+#include "about/logo.h"
 #include "settings/settings.h"
 #include "setup/setup_dialog.h"
 #include "setup/sample_box.h"
@@ -61,6 +63,7 @@ void SetupDialog::BuildControls() {
   setWindowTitle("Orbelune Setup");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
+  setWindowIcon(QIcon(RenderLogo(QSize(48, 48))));
   twipsPerPixel_ = TwipsPerPixel(*this);
   setFixedSize(Pixels(0, 0, L::kDialog.width, L::kDialog.height).size());
   QPalette p = palette();

@@ -67,8 +67,7 @@ class SetupProgram {
   std::string Settings() const { return test::ReadFile(ini_); }
   bool SettingsExist() const { return std::filesystem::exists(ini_); }
 
-  // Starts the program and waits until its dialog has the keyboard.
-  void Start() {
+  void StartWithoutWaiting() {
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setenv("HOME", dir_.path().c_str(), 1);
@@ -76,6 +75,11 @@ class SetupProgram {
       ::execl(binary_.c_str(), binary_.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
+  }
+
+  // Starts the program and waits until its dialog has the keyboard.
+  void Start() {
+    StartWithoutWaiting();
     ASSERT_TRUE(WaitFor([&] { return (dialog_ = FindWindowA("Orbelune Setup")) != 0; }))
         << "the setup dialog did not open";
     ASSERT_TRUE(WaitFor([&] { return FocusIsOnDialog(); })) << "the dialog has no keyboard focus";
@@ -175,11 +179,22 @@ TEST(SetupDialogX11Test, CancelEndsAtOnceWithoutSavingEvenWithARejectedNumber) {
   EXPECT_FALSE(program.SettingsExist());
 }
 
+TEST(SetupDialogX11Test, ASecondStartWhileTheDialogIsOpenEndsAtOnce) {
+  SetupProgram first;
+  first.Start();
+  SetupProgram second;
+  second.StartWithoutWaiting();
+  EXPECT_EQ(second.WaitForExit(5s), 0);
+  Xdotool("key Escape");
+  EXPECT_EQ(first.WaitForExit(), 0);
+}
+
 TEST(SetupDialogX11Test, PreviewRunsAShowThatAKeyEndsAndTheDialogComesBack) {
   SetupProgram program;
   program.Start();
-  for (int run = 0; run < 2; ++run) {
-    Xdotool("key alt+r");
+  // Alt+R presses the button; P does the same outside the text boxes.
+  for (const char* key : {"alt+r", "p"}) {
+    Xdotool(std::string("key ") + key);
     HWND show = 0;
     ASSERT_TRUE(WaitFor([&] { return (show = FindWindowA("Orbelune")) != 0; }))
         << "no show window";
