@@ -1,5 +1,7 @@
 #include "setup/frm_setup.h"
 
+#include <QEventLoop>
+
 #include "setup/setup_dialog.h"
 
 namespace orbelune {
@@ -7,7 +9,14 @@ namespace orbelune {
 void ShowFrmSetupModal() {
   SetupDialog dialog;
   dialog.Load();
-  dialog.exec();
+  // The dialog is the program's only window here, so nothing needs blocking;
+  // an application-modal dialog would keep the test run's window (a window of
+  // its own, opened from the dialog) from ever getting the keyboard.
+  QEventLoop untilClosed;
+  QObject::connect(&dialog, &QDialog::finished, &untilClosed, &QEventLoop::quit);
+  dialog.show();
+  dialog.activateWindow();
+  untilClosed.exec();
 }
 
 }  // namespace orbelune

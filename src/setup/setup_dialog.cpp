@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "core/convert.h"
@@ -169,12 +170,23 @@ void SetupDialog::OnCommand(int index) {
       }
       done(QDialog::Accepted);
       break;
-    case kPreview:
+    case kPreview: {
+      // The dialog waits behind the show and takes no input meanwhile; then it
+      // is active again with the focus where it was.
+      const QPointer<QWidget> focused = focusWidget();
+      setEnabled(false);
       StartShow();
+      setEnabled(true);
       activateWindow();
       raise();
       Activate();
+      if (focused) {
+        refocusing_ = true;
+        focused->setFocus(Qt::OtherFocusReason);
+        refocusing_ = false;
+      }
       break;
+    }
     case kAbout:
       TheProgram().AboutFromSetup = true;
       OpenAboutBox();

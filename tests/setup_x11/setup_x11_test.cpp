@@ -192,9 +192,10 @@ TEST(SetupDialogX11Test, ASecondStartWhileTheDialogIsOpenEndsAtOnce) {
 TEST(SetupDialogX11Test, PreviewRunsAShowThatAKeyEndsAndTheDialogComesBack) {
   SetupProgram program;
   program.Start();
-  // Alt+R presses the button; P does the same outside the text boxes.
-  for (const char* key : {"alt+r", "p"}) {
-    Xdotool(std::string("key ") + key);
+  // Alt+R presses the button; P does the same outside the text boxes (Tab
+  // leaves the message box, which has the focus).
+  for (const char* keys : {"alt+r", "Tab p"}) {
+    Xdotool(std::string("key ") + keys);
     HWND show = 0;
     ASSERT_TRUE(WaitFor([&] { return (show = FindWindowA("Orbelune")) != 0; }))
         << "no show window";
