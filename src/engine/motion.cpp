@@ -45,6 +45,8 @@ std::int16_t StarDiameter(float depth, float b) {
   return ToInt16(IntDiv(scaled, 10) + 3);
 }
 
+std::int32_t StepRatio(float a, float b) { return ToInt32(Quotient(a, b)); }
+
 float RampedWarp(float warp, float limit) { return warp < limit ? warp + warp : warp; }
 
 }  // namespace orbelune::motion

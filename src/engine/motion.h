@@ -23,6 +23,9 @@ std::int16_t ImageSize(float depth, float b);
 // The diameter of a star: (depth * b + 1) \ 10 + 3.
 std::int16_t StarDiameter(float depth, float b);
 
+// The step ratio a / b of a new object, rounded to a whole number.
+std::int32_t StepRatio(float a, float b);
+
 // The warp ramp: doubles the factor while it is below the limit.
 float RampedWarp(float warp, float limit);
 

@@ -5,6 +5,7 @@
 #include "core/error_trap.h"
 #include "core/runtime_error.h"
 #include "engine/engine.h"
+#include "engine/motion.h"
 
 namespace orbelune {
 namespace {
@@ -34,8 +35,8 @@ void Engine::InitObject(FlyingObject& o) {
   o.Depth = 0.0f;
   const float dx = std::fabs(static_cast<float>(o.X - CenterX));
   const float dy = std::fabs(static_cast<float>(o.Y - CenterY));
-  quietly([&] { o.XStep = ToInt32(dx / dy); });
-  quietly([&] { o.YStep = ToInt32(dy / dx); });
+  quietly([&] { o.XStep = motion::StepRatio(dx, dy); });
+  quietly([&] { o.YStep = motion::StepRatio(dy, dx); });
 }
 
 void Engine::InitImage(std::int16_t i) {

@@ -1,0 +1,61 @@
+#pragma once
+// An engine with everything a host lends it: a window that keeps what is
+// presented, a text canvas and the run flags.
+#include <memory>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/screen_capture.h"
+#include "platform/text_canvas.h"
+
+namespace orbelune::test {
+
+// The settings a fresh installation has.
+inline Settings DefaultSettings() {
+  return Settings{70, 15, "John Doe", "65535", "Arial", "0", "0", -1, -1, 0, 5};
+}
+inline Settings LargestSettings() {
+  Settings s = DefaultSettings();
+  s.NumPics = 99;
+  s.NumStars = 10;
+  s.StarColor = -1;
+  return s;
+}
+
+struct EngineRig {
+  EngineRig(Settings s, int width, int height, RunMode mode = RunMode::FullScreen)
+      : settings(std::move(s)), engine(settings, flags), screen(width, height), canvas(100, 100) {
+    window = CreateWindowDC(screen, width, height);
+    engine.PrepareRun(mode);
+    engine.SetSurfaceSize(width, height);
+    if (mode == RunMode::Preview) {
+      engine.PreviewWidth = width;
+      engine.PreviewHeight = height;
+    }
+    engine.Make_DCs(HostSurface{window, width, height, &canvas, mode});
+  }
+  ~EngineRig() {
+    engine.ReleaseSurfaces();
+    DeleteDC(window);
+  }
+  // The back buffer's pixels as they are now.
+  std::vector<std::uint32_t> BackBuffer() const {
+    return Pixels(engine.BackBufferDC, engine.SurfaceWidth, engine.SurfaceHeight);
+  }
+  static std::vector<std::uint32_t> Pixels(HDC dc, int width, int height) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
+    const HDC copy = CreatePixelsDC(pixels.data(), width, height, width);
+    BitBlt(copy, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    DeleteDC(copy);
+    return pixels;
+  }
+
+  Settings settings;
+  RunFlags flags;
+  Engine engine;
+  ScreenCapture screen;
+  TextCanvas canvas;
+  HDC window = 0;
+};
+
+}  // namespace orbelune::test
