@@ -1,10 +1,22 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test. The tests that need an
 # X server get a private Xvfb started here and stopped at the end.
+#
+#   scripts/test.sh            every test but the long soak runs
+#   scripts/test.sh --asan     everything, soak runs included, built with
+#                              AddressSanitizer in build-asan/
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh
+if [ "${1:-}" = "--asan" ]; then
+  shift
+  export BUILD_DIR=build-asan
+  ./scripts/build.sh -DORBELUNE_ASAN=ON
+else
+  BUILD_DIR=build
+  ./scripts/build.sh
+  set -- -LE soak "$@"
+fi
 display=99
 while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/tmp/orbelune-xvfb-$display.log 2>&1 &
@@ -14,5 +26,5 @@ trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT INT TERM
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
 export XDG_RUNTIME_DIR="$runtime_dir"
-cd build
+cd "$BUILD_DIR"
 ctest --output-on-failure --timeout 300 -j2 "$@"

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/clock.h"
+
+namespace orbelune {
+namespace {
+
+// A clock that reads out a list of values and then stays at the last one.
+struct ListClock {
+  std::vector<float> values;
+  int reads = 0;
+  float operator()() {
+    const float v = values[std::min<std::size_t>(reads, values.size() - 1)];
+    ++reads;
+    return v;
+  }
+};
+
+struct Waiter {
+  Settings settings;
+  RunFlags flags;
+  Engine engine{settings, flags};
+  ListClock* clock = nullptr;
+  explicit Waiter(ListClock& c) : clock(&c) {
+    engine.SetClock([&c] { return c(); });
+  }
+};
+
+TEST(FrameWait, AcrossMidnight) {
+  ListClock clock{{86399.99f, 0.02f}};
+  Waiter w(clock);
+  w.engine.FrameWait(0.025f);  // 0.02 after 86399.99 is about 0.03 later
+  EXPECT_EQ(clock.reads, 2);
+  EXPECT_FALSE(w.engine.FrameWaitBusy);
+}
+
+TEST(FrameWait, AcrossMidnightUntilTheDelayHasPassed) {
+  ListClock clock{{86399.99f, 0.01f, 0.03f, 0.045f, 0.06f}};
+  Waiter w(clock);
+  w.engine.FrameWait(0.05f);
+  EXPECT_EQ(clock.reads, 4);  // elapsed 0.018, 0.038, then 0.053
+}
+
+TEST(FrameWait, ReturnsAtOnceWhenStoppedBusyOrWithoutDelay) {
+  ListClock clock{{100.0f}};
+  Waiter w(clock);
+  w.flags.StopRequested = true;
+  w.engine.FrameWait(0.5f);
+  w.flags.StopRequested = false;
+  w.engine.FrameWait(0.0f);
+  w.engine.FrameWait(-1.0f);
+  w.engine.FrameWaitBusy = true;
+  w.engine.FrameWait(0.5f);
+  EXPECT_EQ(clock.reads, 0);
+}
+
+TEST(FrameWait, AHandlerSettingMouseExitEndsABlockedWait) {
+  Settings s;
+  RunFlags flags;
+  Engine engine(s, flags);
+  // The handler runs inside the wait, which blocks on the event queue.
+  QTimer::singleShot(20, [&] { flags.MouseExit = true; });
+  const double start = MonotonicSeconds();
+  engine.FrameWait(30.0f);
+  EXPECT_TRUE(flags.MouseExit);
+  EXPECT_LT(MonotonicSeconds() - start, 20.0) << "the wait went on after MouseExit";
+  EXPECT_FALSE(engine.FrameWaitBusy);
+}
+
+TEST(FrameWait, MouseExitSetDuringATurnEndsItWithoutBlocking) {
+  ListClock clock{{100.0f}};
+  Waiter w(clock);
+  w.engine.SetClock([&] {
+    if (clock.reads == 1) w.flags.MouseExit = true;
+    return clock();
+  });
+  w.engine.FrameWait(30.0f);
+  EXPECT_EQ(clock.reads, 2);
+  EXPECT_FALSE(w.flags.StopRequested);
+}
+
+TEST(RunFrameLoop, PreviewEndsWhenItsParentIsGone) {
+  Settings s;
+  s.Playspeed = 70;
+  RunFlags flags;
+  Engine engine(s, flags);
+  engine.PrepareRun(RunMode::Preview);
+  int passes = 0;
+  engine.RunFrameLoop(RunMode::Preview, [&] { return ++passes < 5; });
+  EXPECT_EQ(passes, 5);
+  EXPECT_FLOAT_EQ(engine.WarpFactor, 0.016f);  // four frames were drawn
+}
+
+TEST(RunFrameLoop, EndsAtOnceWhenStopRequested) {
+  Settings s;
+  s.Playspeed = 100;
+  RunFlags flags;
+  Engine engine(s, flags);
+  engine.PrepareRun(RunMode::FullScreen);
+  flags.StopRequested = true;
+  engine.RunFrameLoop(RunMode::FullScreen);
+  EXPECT_FLOAT_EQ(engine.WarpFactor, 0.0001f);
+}
+
+}  // namespace
+}  // namespace orbelune
