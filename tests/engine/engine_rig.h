@@ -10,9 +10,9 @@
 
 namespace orbelune::test {
 
-// The settings a fresh installation has.
+// The settings of a fresh installation.
 inline Settings DefaultSettings() {
-  return Settings{70, 15, "John Doe", "65535", "Arial", "0", "0", -1, -1, 0, 5};
+  return Settings{70, 15, "John Doe", "16711680", "Arial", "0", "0", -1, -1, 0, 5};
 }
 inline Settings LargestSettings() {
   Settings s = DefaultSettings();

@@ -1,0 +1,96 @@
+#include "hosts/record_request.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/engine.h"
+
+namespace orbelune {
+namespace {
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// "640x360" (an upper-case X or a '*' will do as well).
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t cross = text.find_first_of("xX*");
+  if (cross == std::string::npos) return false;
+  const auto w = WholeNumber(std::string_view(text).substr(0, cross));
+  const auto h = WholeNumber(std::string_view(text).substr(cross + 1));
+  if (!w || !h) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+std::string SizeProblem(int width, int height) {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  if (!Engine::CanPlaceOn(width, height) && width <= kMaxRecordSide && height <= kMaxRecordSide) {
+    return "the size " + size + " is too small: a show needs at least " +
+           std::to_string(Engine::kMinSurface) + "x" + std::to_string(Engine::kMinSurface) +
+           " pixels";
+  }
+  if (width > kMaxRecordSide || height > kMaxRecordSide) {
+    return "the size " + size + " is too large: an animation holds at most " +
+           std::to_string(kMaxRecordSide) + " pixels a side";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::variant<RecordRequest, std::string> ParseRecordRequest(const std::vector<std::string>& args) {
+  RecordRequest request;
+  if (args.size() < 2 || args[0] != "--record" || args[1].empty() || args[1][0] == '-') {
+    return std::string("name the file to write: --record FILE [--frames N] [--size WxH]");
+  }
+  request.path = args[1];
+  for (std::size_t i = 2; i < args.size(); i += 2) {
+    const std::string& option = args[i];
+    if (i + 1 >= args.size()) return option + " needs a value";
+    const std::string& value = args[i + 1];
+    if (option == "--frames") {
+      const auto n = WholeNumber(value);
+      if (!n || *n < 1 || *n > kMaxRecordFrames) {
+        return "--frames takes a whole number from 1 to " + std::to_string(kMaxRecordFrames) +
+               ", not \"" + value + "\"";
+      }
+      request.frames = *n;
+    } else if (option == "--size") {
+      if (!ParseSize(value, request.width, request.height)) {
+        return "--size takes a width and a height such as 640x360, not \"" + value + "\"";
+      }
+      if (std::string problem = SizeProblem(request.width, request.height); !problem.empty()) {
+        return problem;
+      }
+    } else {
+      return "unknown option \"" + option + "\" (known: --frames N, --size WxH)";
+    }
+  }
+  return request;
+}
+
+std::optional<std::string> WhyNotWritable(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path file(path);
+  if (fs::is_directory(file, error)) return std::string("it is a folder");
+  fs::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  if (!fs::is_directory(folder, error)) return "the folder " + folder.string() + " does not exist";
+  if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder.string() + ": " + std::strerror(errno);
+  if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0) {
+    return std::string(std::strerror(errno));
+  }
+  return std::nullopt;
+}
+
+}  // namespace orbelune

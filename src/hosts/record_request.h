@@ -1,0 +1,28 @@
+#pragma once
+// What `--record FILE [--frames N] [--size WxH]` asks for.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace orbelune {
+
+struct RecordRequest {
+  std::string path;
+  int frames = 300;  // five seconds at 60 frames a second
+  int width = 1280;
+  int height = 720;
+};
+
+inline constexpr int kRecordFramesPerSecond = 60;
+inline constexpr int kMaxRecordFrames = 60 * 60 * kRecordFramesPerSecond;  // an hour
+inline constexpr int kMaxRecordSide = 16383;  // the largest picture WebP holds
+
+// The request, or a message that says what is wrong with the arguments.
+std::variant<RecordRequest, std::string> ParseRecordRequest(const std::vector<std::string>& args);
+
+// Why `path` cannot be written, or nothing when it can (its folder exists and
+// takes new files, and it is not a folder itself).
+std::optional<std::string> WhyNotWritable(const std::string& path);
+
+}  // namespace orbelune

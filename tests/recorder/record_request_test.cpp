@@ -1,0 +1,59 @@
+#include "hosts/record_request.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace orbelune {
+namespace {
+
+TEST(RecordRequest, DefaultsAndOptions) {
+  auto parsed = ParseRecordRequest({"--record", "a.webp"});
+  ASSERT_TRUE(std::holds_alternative<RecordRequest>(parsed));
+  RecordRequest r = std::get<RecordRequest>(parsed);
+  EXPECT_EQ(r.path, "a.webp");
+  EXPECT_EQ(r.frames, 300);
+  EXPECT_EQ(r.width, 1280);
+  EXPECT_EQ(r.height, 720);
+  parsed = ParseRecordRequest({"--record", "b.webp", "--size", "640x360", "--frames", "12"});
+  ASSERT_TRUE(std::holds_alternative<RecordRequest>(parsed));
+  r = std::get<RecordRequest>(parsed);
+  EXPECT_EQ(r.frames, 12);
+  EXPECT_EQ(r.width, 640);
+  EXPECT_EQ(r.height, 360);
+}
+
+TEST(RecordRequest, RefusesWhatItCannotDo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--record"}, "name the file"},
+      {{"--record", "--frames", "3"}, "name the file"},
+      {{"--record", "a.webp", "--size", "52x300"}, "too small"},
+      {{"--record", "a.webp", "--size", "300x52"}, "too small"},
+      {{"--record", "a.webp", "--size", "20000x300"}, "too large"},
+      {{"--record", "a.webp", "--size", "wide"}, "--size takes"},
+      {{"--record", "a.webp", "--frames", "0"}, "--frames takes"},
+      {{"--record", "a.webp", "--frames", "12x"}, "--frames takes"},
+      {{"--record", "a.webp", "--frames"}, "needs a value"},
+      {{"--record", "a.webp", "--loud", "1"}, "unknown option"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = ParseRecordRequest(c.args);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.args.back();
+    EXPECT_NE(std::get<std::string>(parsed).find(c.says), std::string::npos)
+        << std::get<std::string>(parsed);
+  }
+}
+
+TEST(RecordRequest, WritablePaths) {
+  test::TempDir dir;
+  EXPECT_FALSE(WhyNotWritable(dir.file("clip.webp")));
+  EXPECT_TRUE(WhyNotWritable(dir.path().string()));
+  EXPECT_TRUE(WhyNotWritable(dir.file("missing/clip.webp")));
+}
+
+}  // namespace
+}  // namespace orbelune
