@@ -20,6 +20,7 @@
 #include "platform/qt/surface_widget.h"
 #include "platform/registry.h"
 #include "platform/screen_saver_window.h"
+#include "platform/taskbar.h"
 #include "platform/text_canvas.h"
 #include "platform/toolkit.h"
 #include "platform/user.h"
@@ -90,6 +91,7 @@ FrmShow::FrmShow() {
   surface_->installEventFilter(this);
   // The native window, with its caption, exists from now on.
   SetScreenSaverWindow(static_cast<HWND>(winId()));
+  KeepOffTaskbar(static_cast<HWND>(winId()));
 }
 
 FrmShow::~FrmShow() {

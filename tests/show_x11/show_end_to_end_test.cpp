@@ -90,6 +90,8 @@ TEST_F(ShowTest, CoversTheScreenAndFliesTheMessageInItsColour) {
   StartShow();
   ASSERT_NE(window_, 0u);
   EXPECT_EQ(x_.Geometry(window_), (std::vector<int>{0, 0, x_.screenWidth(), x_.screenHeight()}));
+  EXPECT_TRUE(x_.HasState(window_, "_NET_WM_STATE_SKIP_TASKBAR"));
+  EXPECT_TRUE(x_.HasState(window_, "_NET_WM_STATE_FULLSCREEN"));
   Screenshot before = x_.Capture();
   int blue = BluePixels(before), changed = 0;
   for (int i = 0; i < 20 && (blue < 50 || changed < 100); ++i) {

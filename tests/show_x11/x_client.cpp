@@ -55,6 +55,23 @@ std::vector<int> XClient::Geometry(xcb_window_t w) {
   return {g->x, g->y, g->width, g->height};
 }
 
+bool XClient::HasState(xcb_window_t w, const std::string& state) {
+  const auto atom = [this](const std::string& name) {
+    auto reply = Owned(xcb_intern_atom_reply(
+        c_, xcb_intern_atom(c_, 1, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  };
+  const xcb_atom_t wanted = atom(state);
+  auto reply = Owned(xcb_get_property_reply(
+      c_, xcb_get_property(c_, 0, w, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr));
+  if (!reply || wanted == XCB_ATOM_NONE) return false;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  const int count = xcb_get_property_value_length(reply.get()) / 4;
+  for (int i = 0; i < count; ++i)
+    if (atoms[i] == wanted) return true;
+  return false;
+}
+
 bool XClient::GrabKeyboard() {
   auto reply = Owned(xcb_grab_keyboard_reply(
       c_, xcb_grab_keyboard(c_, 0, root_, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),

@@ -31,6 +31,8 @@ class XClient {
   bool IsViewable(xcb_window_t w);
   // x, y, width, height of a window relative to its parent.
   std::vector<int> Geometry(xcb_window_t w);
+  // Whether the window's _NET_WM_STATE holds the named state.
+  bool HasState(xcb_window_t w, const std::string& state);
   bool GrabKeyboard();
   void UngrabKeyboard();
   void Sync();
