@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <cstdint>
 
 #include "core/convert.h"
@@ -89,7 +91,9 @@ FrmShow::FrmShow() {
   surface_->setFocusPolicy(Qt::NoFocus);
   surface_->setMouseTracking(true);
   surface_->installEventFilter(this);
-  // The native window, with its caption, exists from now on.
+  // The native window, with its caption, exists from now on, already as
+  // large as the screen that the load handler will make it cover.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
   SetScreenSaverWindow(static_cast<HWND>(winId()));
   KeepOffTaskbar(static_cast<HWND>(winId()));
 }
