@@ -8,8 +8,8 @@
 #include "about/about_texts.h"
 #include "about/logo.h"
 #include "core/error_trap.h"
-#include "platform/shell.h"
 #include "platform/qt/qt_colour.h"
+#include "platform/shell.h"
 #include "startup/center_form.h"
 #include "startup/program.h"
 
@@ -84,11 +84,14 @@ void FrmAbout::BuildControls() {
   image1_->setFrameStyle(QFrame::Box | QFrame::Plain);
   image1_->setPixmap(RenderLogo(image1_->contentsRect().size()));
 
-  label1_[2] = MakeLabel(this, tw.Rect(3060, 60, 2115, 1155), Qt::AlignLeft, SansSerif(8.25, false));
+  label1_[2] =
+      MakeLabel(this, tw.Rect(3060, 60, 2115, 1155), Qt::AlignLeft, SansSerif(8.25, false));
   label1_[0] = MakeLabel(this, tw.Rect(3240, 960, 1905, 600), Qt::AlignLeft, font());
   Colour(label1_[0], QPalette::WindowText, kBlue);
-  label1_[1] = MakeLabel(this, tw.Rect(150, 1320, 2745, 300), Qt::AlignHCenter, SansSerif(9.75, true));
-  label1_[kLink] = MakeLabel(this, tw.Rect(300, 1650, 2460, 300), Qt::AlignHCenter, SansSerif(9.75, true));
+  label1_[1] =
+      MakeLabel(this, tw.Rect(150, 1320, 2745, 300), Qt::AlignHCenter, SansSerif(9.75, true));
+  label1_[kLink] =
+      MakeLabel(this, tw.Rect(300, 1650, 2460, 300), Qt::AlignHCenter, SansSerif(9.75, true));
   QLabel* link = label1_[kLink];
   link->setAutoFillBackground(true);
   link->setFocusPolicy(Qt::StrongFocus);
@@ -145,7 +148,8 @@ bool FrmAbout::eventFilter(QObject* watched, QEvent* event) {
       return true;
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton && label1_[index]->rect().contains(mouse->position().toPoint()))
+      if (mouse->button() == Qt::LeftButton &&
+          label1_[index]->rect().contains(mouse->position().toPoint()))
         Label1Click(index);
       return true;
     }
@@ -175,7 +179,9 @@ int FrmAbout::Label1Index(const QObject* object) const {
 void FrmAbout::PointerOver(AboutSpot spot) {
   if (!TheProgram().AboutFromSetup) return;
   const AboutHint hint = HintFor(spot);
-  if (statusLine_) statusLine_->setText(QString::fromUtf8(hint.status.data(), static_cast<qsizetype>(hint.status.size())));
+  if (statusLine_)
+    statusLine_->setText(
+        QString::fromUtf8(hint.status.data(), static_cast<qsizetype>(hint.status.size())));
   SetLinkLook(hint.linkHighlighted);
 }
 
@@ -189,9 +195,8 @@ void FrmAbout::SetLinkLook(bool highlighted) {
 
 void FrmAbout::Label1Click(int index) {
   if (index != kLink) return;
-  ErrorTrap::Silent()([] {
-    ShellExecuteA(GetDesktopWindow(), "open", kMakerWebPage, "", "", SW_SHOWNORMAL);
-  });
+  ErrorTrap::Silent()(
+      [] { ShellExecuteA(GetDesktopWindow(), "open", kMakerWebPage, "", "", SW_SHOWNORMAL); });
 }
 
 void ShowFrmAboutModal(QWidget* setupDialog, QLabel* statusLine) {

@@ -7,13 +7,12 @@
 #include <numbers>
 #include <random>
 
-
 namespace orbelune {
 namespace {
 
 // The show's star colours beside plain white ones.
-const QColor kStarColours[] = {QColor(125, 50, 50), QColor(50, 125, 50), QColor(50, 50, 125),
-                               QColor(125, 125, 125), Qt::white, Qt::white};
+const QColor kStarColours[] = {QColor(125, 50, 50),   QColor(50, 125, 50), QColor(50, 50, 125),
+                               QColor(125, 125, 125), Qt::white,           Qt::white};
 
 // One flying copy of the name: its direction from the middle, how far out it
 // is (0 middle .. 1 edge) and its em height in pixels there.
@@ -68,8 +67,10 @@ QPixmap RenderLogo(QSize size) {
   DrawStars(painter, area, middle);
   // Far copies first, so the nearer ones pass in front of them.
   const double scale = area.height() / 81.0;
-  const Copy copies[] = {{0.0, 0.0, 5 * scale},   {4.0, 0.60, 8 * scale},
-                         {3.25, 0.85, 7 * scale},  {5.7, 0.75, 13 * scale},
+  const Copy copies[] = {{0.0, 0.0, 5 * scale},
+                         {4.0, 0.60, 8 * scale},
+                         {3.25, 0.85, 7 * scale},
+                         {5.7, 0.75, 13 * scale},
                          {1.75, 0.55, 22 * scale}};
   for (const Copy& copy : copies) DrawCopy(painter, middle, area, copy);
   painter.end();

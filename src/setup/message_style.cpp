@@ -7,12 +7,14 @@ namespace orbelune {
 namespace {
 
 // The font chooser offers every scalable screen font at one size.
-inline constexpr std::int32_t kFontFlags = CF_SCREENFONTS | CF_ANSIONLY | CF_LIMITSIZE | CF_SCALABLEONLY;
+inline constexpr std::int32_t kFontFlags =
+    CF_SCREENFONTS | CF_ANSIONLY | CF_LIMITSIZE | CF_SCALABLEONLY;
 inline constexpr std::int32_t kOnlyFontSize = 24;
 
-}  // namespace
-
+// How the settings keep a boolean chosen in the font chooser.
 const char* BooleanText(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
 
 void ChooseMessageFont(CommonDialog& dialog, Settings& settings) {
   const ErrorTrap step = ErrorTrap::Silent();

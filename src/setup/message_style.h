@@ -18,7 +18,4 @@ void ChooseMessageFont(CommonDialog& dialog, Settings& settings);
 // caller repaints the sample afterwards.
 void ChooseMessageColour(CommonDialog& dialog, Settings& settings, SampleSurface& sample);
 
-// "True" or "False", as the settings keep a boolean chosen in the dialog.
-const char* BooleanText(bool value);
-
 }  // namespace orbelune

@@ -53,9 +53,11 @@ TEST_F(FrmAboutTest, HoverTableWritesTheStatusLineAndSwitchesTheLinkLook) {
     const char* status;
     bool highlighted;
   } rows[] = {
-      {link, "If you have Net Access and a browser, click here to go to Tavlin System's Web site.", true},
+      {link, "If you have Net Access and a browser, click here to go to Tavlin System's Web site.",
+       true},
       {box.Label1(0), "", false},
-      {link, "If you have Net Access and a browser, click here to go to Tavlin System's Web site.", true},
+      {link, "If you have Net Access and a browser, click here to go to Tavlin System's Web site.",
+       true},
       {&box, "About this program", false},
       {box.Label1(2), "", false},
   };

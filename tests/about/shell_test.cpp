@@ -30,7 +30,8 @@ TEST(ShellExecuteTest, OpensOnlyWebAddressesWithTheOpenVerb) {
   };
   for (const auto& c : cases) {
     Browser browser;
-    EXPECT_EQ(ShellExecuteA(0, c.verb, c.file, c.parameters, "", SW_SHOWNORMAL), c.result) << c.file;
+    EXPECT_EQ(ShellExecuteA(0, c.verb, c.file, c.parameters, "", SW_SHOWNORMAL), c.result)
+        << c.file;
     EXPECT_EQ(browser.opened.size(), c.result > 32 ? 1u : 0u) << c.file;
   }
 }

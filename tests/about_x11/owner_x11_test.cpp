@@ -8,9 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/toolkit.h"
-
 #include "about/frm_about.h"
+#include "platform/toolkit.h"
 #include "platform/user.h"
 #include "startup/program.h"
 #include "support/when_modal.h"
@@ -21,7 +20,8 @@ namespace {
 // What another client reads as WM_TRANSIENT_FOR of a window (0 for none).
 xcb_window_t TransientFor(xcb_window_t window) {
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  const auto cookie = xcb_get_property(c, 0, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+  const auto cookie =
+      xcb_get_property(c, 0, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
   std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
       xcb_get_property_reply(c, cookie, nullptr), &std::free);
   xcb_window_t owner = 0;

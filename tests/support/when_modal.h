@@ -27,7 +27,8 @@ void WhenModal(std::function<void(Window&)> act, int timeoutMs = 5000) {
     if (*waited >= timeoutMs) {
       timer->stop();
       ADD_FAILURE() << "no modal window of the expected class opened";
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->reject();
     }
   });
   timer->start();
