@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test. The tests that need an
 # X server get a private Xvfb started here and stopped at the end.
 #
-#   scripts/test.sh            every test but the long soak runs
+#   scripts/test.sh            every test; the long soak runs skip themselves
 #   scripts/test.sh --asan     everything, soak runs included, built with
 #                              AddressSanitizer in build-asan/
 set -eu
@@ -10,12 +10,11 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 if [ "${1:-}" = "--asan" ]; then
   shift
-  export BUILD_DIR=build-asan
+  export BUILD_DIR=build-asan ORBELUNE_SOAK=1
   ./scripts/build.sh -DORBELUNE_ASAN=ON
 else
   BUILD_DIR=build
   ./scripts/build.sh
-  set -- -LE soak "$@"
 fi
 display=99
 while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done

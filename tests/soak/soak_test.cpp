@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/engine_rig.h"
 #include "support/test_support.h"
 
@@ -7,9 +9,11 @@ namespace orbelune {
 namespace {
 
 // The largest settings for 10,000 frames; run under AddressSanitizer by
-// `scripts/test.sh --asan`. Nothing may be left behind: no drawing object,
-// and (under the sanitizer) no leaked memory and no stray access.
+// `scripts/test.sh --asan` (which sets ORBELUNE_SOAK=1; without it the test
+// is skipped, as it takes a while). Nothing may be left behind: no drawing
+// object, and (under the sanitizer) no leaked memory and no stray access.
 TEST(Soak, TenThousandFramesAtTheLargestSettingsLeaveNothingBehind) {
+  if (!std::getenv("ORBELUNE_SOAK")) GTEST_SKIP() << "set ORBELUNE_SOAK=1 to run the soak";
   test::ReportedErrors errors;
   const int before = LiveGdiObjects();
   {
