@@ -15,12 +15,10 @@
 #include "hosts/exit_rules.h"
 #include "hosts/exit_state.h"
 #include "hosts/frame_log.h"
-#include "hosts/registry_value.h"
 #include "hosts/show_state.h"
 #include "platform/password.h"
 #include "platform/pointer.h"
 #include "platform/qt/surface_widget.h"
-#include "platform/registry.h"
 #include "platform/screen_saver_window.h"
 #include "platform/taskbar.h"
 #include "platform/text_canvas.h"
@@ -129,11 +127,7 @@ void FrmShow::ShowModal() {
 void FrmShow::Form_Load() {
   ShowState& s = TheShowState();
   const ErrorTrap trap{"Show - Load", {kInvalidCall, kOverflow}};
-  trap([&] {
-    s.PasswordEnabled = ToInt16(NumericPrefix(ReadRegistryValue(
-        static_cast<std::int32_t>(HKEY_CURRENT_USER), "Control Panel\\Desktop",
-        "ScreenSaveUsePassword")));
-  });
+  trap([] { ReadPasswordEnabled(); });
   trap([] { GetPlatformId(); });
   trap([&] {
     if (PasswordsApply(s)) SetScreenSaverRunning(1);

@@ -1,12 +1,21 @@
 #include "hosts/show_state.h"
 
+#include "core/convert.h"
 #include "core/error_trap.h"
+#include "hosts/registry_value.h"
+#include "platform/registry.h"
 
 namespace orbelune {
 
 ShowState& TheShowState() {
   static ShowState state;
   return state;
+}
+
+void ReadPasswordEnabled() {
+  TheShowState().PasswordEnabled = ToInt16(NumericPrefix(ReadRegistryValue(
+      static_cast<std::int32_t>(HKEY_CURRENT_USER), "Control Panel\\Desktop",
+      "ScreenSaveUsePassword")));
 }
 
 void GetPlatformId() {

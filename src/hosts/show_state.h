@@ -23,6 +23,11 @@ inline bool PasswordsApply(const ShowState& s) {
          s.PlatformId != static_cast<std::int32_t>(VER_PLATFORM_WIN32_NT);
 }
 
+// PasswordEnabled = the numeric prefix of "ScreenSaveUsePassword" under
+// HKEY_CURRENT_USER\Control Panel\Desktop, rounded to 16 bits. Raises 6 (and
+// leaves PasswordEnabled as it was) for a number beyond 16 bits.
+void ReadPasswordEnabled();
+
 // Reads the platform's id into TheShowState().PlatformId. Errors pass silently.
 void GetPlatformId();
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime_error.h"
+#include "hosts/show_state.h"
 #include "platform/registry.h"
 #include "support/test_support.h"
 
@@ -94,6 +96,44 @@ TEST_F(ReadRegistryValueTest, AnOpenKeysHandleIsNoRoot) {
   ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kDesktop, 0, KEY_READ, &key), ERROR_SUCCESS);
   EXPECT_EQ(ReadRegistryValue(static_cast<std::int32_t>(key), "", "ScreenSaveUsePassword"), "");
   RegCloseKey(key);
+}
+
+TEST_F(ReadRegistryValueTest, ThePasswordSettingIsTheValuesNumericPrefixIn16Bits) {
+  const struct {
+    const char* what;
+    std::uint32_t type;
+    std::vector<std::uint8_t> data;
+    std::int16_t enabled;  // starting from 7
+    bool overflow;
+  } cases[] = {
+      {"the string 1", REG_SZ, Text("1"), 1, false},
+      {"the string 0", REG_SZ, Text("0"), 0, false},
+      {"the dword 1", REG_DWORD, Dword(1), 1, false},
+      {"the dword 0", REG_DWORD, Dword(0), 0, false},
+      {"raw bytes 01 00 00 00", REG_BINARY, {1, 0, 0, 0}, 0, false},
+      {"a number beyond 16 bits keeps the value", REG_SZ, Text("40000"), 7, true},
+      {"text with no number", REG_SZ, Text("yes"), 0, false},
+  };
+  for (const auto& c : cases) {
+    Store("ScreenSaveUsePassword", c.type, c.data);
+    TheShowState().PasswordEnabled = 7;
+    bool overflow = false;
+    try {
+      ReadPasswordEnabled();
+    } catch (const RuntimeError& e) {
+      overflow = e.code == kOverflow;
+    }
+    EXPECT_EQ(overflow, c.overflow) << c.what;
+    EXPECT_EQ(TheShowState().PasswordEnabled, c.enabled) << c.what;
+  }
+  TheShowState() = ShowState{};
+}
+
+TEST_F(ReadRegistryValueTest, NoPasswordSettingMeansPasswordsOff) {
+  TheShowState().PasswordEnabled = 7;
+  ReadPasswordEnabled();
+  EXPECT_EQ(TheShowState().PasswordEnabled, 0);
+  TheShowState() = ShowState{};
 }
 
 }  // namespace

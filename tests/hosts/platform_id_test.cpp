@@ -1,0 +1,33 @@
+// Which platform the show believes it runs on.
+#include <gtest/gtest.h>
+
+#include "hosts/show_state.h"
+#include "platform/version.h"
+
+namespace orbelune {
+namespace {
+
+TEST(GetVersionExATest, FillsOnlyARecordThatGivesItsOwnSize) {
+  OSVERSIONINFOA info;
+  info.dwOSVersionInfoSize = 148;
+  EXPECT_NE(GetVersionExA(&info), 0);
+  EXPECT_EQ(info.dwPlatformId, VER_PLATFORM_WIN32_WINDOWS);
+
+  OSVERSIONINFOA wrongSize;
+  wrongSize.dwOSVersionInfoSize = 147;
+  EXPECT_EQ(GetVersionExA(&wrongSize), 0);
+  EXPECT_EQ(wrongSize.dwPlatformId, 0u);
+  EXPECT_EQ(GetVersionExA(nullptr), 0);
+}
+
+TEST(GetPlatformIdTest, ReportsPlatform1SoThatTheShowChecksThePasswordItself) {
+  TheShowState() = ShowState{};
+  TheShowState().PlatformId = 2;
+  GetPlatformId();
+  EXPECT_EQ(TheShowState().Version.dwOSVersionInfoSize, 148u);
+  EXPECT_EQ(TheShowState().PlatformId, 1);
+  TheShowState() = ShowState{};
+}
+
+}  // namespace
+}  // namespace orbelune
