@@ -24,6 +24,11 @@ runtime_dir="$(mktemp -d)"
 trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT INT TERM
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
+# xscreensaver refuses to run display modes as root: its test runs it as this
+# unprivileged user (and is skipped, saying so, when the tests do not run as root).
+if [ "$(id -u)" -eq 0 ] && ! id orbelune-test >/dev/null 2>&1; then
+  useradd --system --no-create-home --shell /usr/sbin/nologin orbelune-test
+fi
 export XDG_RUNTIME_DIR="$runtime_dir"
 cd "$BUILD_DIR"
 ctest --output-on-failure --timeout 300 -j2 "$@"

@@ -74,10 +74,11 @@ class ForeignDisplay {
   }
 
   // The pixels of a rectangle of the window as 0x00RRGGBB, empty on failure.
-  std::vector<std::uint32_t> Pixels(xcb_window_t w, int width, int height) {
+  std::vector<std::uint32_t> Pixels(xcb_window_t w, int width, int height, int x = 0, int y = 0) {
     xcb_get_image_reply_t* image = xcb_get_image_reply(
         c_,
-        xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, static_cast<std::uint16_t>(width),
+        xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, static_cast<std::int16_t>(x),
+                      static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
                       static_cast<std::uint16_t>(height), ~0u),
         nullptr);
     if (!image) return {};

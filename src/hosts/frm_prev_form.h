@@ -1,0 +1,45 @@
+#pragma once
+// frmPrev, the preview host: a window that is never shown but carries the
+// caption "Orbelune Preview" (a second preview start ends when it finds it),
+// and lends its picture box Picture1 to the window given after /p. The whole
+// run happens in Load(), which closes the host at its end.
+#include <QWidget>
+#include <memory>
+
+#include "platform/gdi.h"
+#include "platform/msghook.h"
+#include "platform/text_canvas.h"
+#include "platform/user.h"
+
+namespace orbelune {
+
+class SurfaceWidget;
+
+class FrmPrev : public QWidget {
+  Q_OBJECT
+
+ public:
+  FrmPrev();
+  ~FrmPrev() override;
+
+  // The load handler: embeds Picture1, runs the engine on it until a close
+  // request comes or the preview window is gone, then closes the host.
+  void Load();
+
+  HWND hWnd() const;
+  HWND Picture1Hwnd() const;
+
+ private:
+  void Msghook1Message(std::int32_t message);
+  void Close();
+  HDC Picture1DC();
+
+  std::unique_ptr<SurfaceWidget> Picture1;
+  TextCanvas picName0;
+  Msghook Msghook1;
+  RECT parentClient_{};
+  HDC picture1DC_ = 0;
+  bool closed_ = false;
+};
+
+}  // namespace orbelune

@@ -1,0 +1,98 @@
+// The display mode as a screen-saver daemon starts it: `-window-id ID`, or
+// `--root` with the window in XSCREENSAVER_WINDOW.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "preview_host/child_process.h"
+#include "support/test_support.h"
+#include "window_services/foreign_display.h"
+
+namespace orbelune {
+namespace {
+
+constexpr double kStartSeconds = 15.0;
+constexpr double kEndSeconds = 5.0;
+
+class DaemonWindowTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<test::ChildProcess> Start(std::vector<std::string> args,
+                                            std::vector<std::string> env = {}) {
+    args.insert(args.begin(), ORBELUNE_BINARY);
+    env.push_back("HOME=" + home.path().string());
+    env.push_back("XDG_CONFIG_HOME=" + home.file("config"));
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    env.push_back("QT_LOGGING_RULES=qt.qpa.xcb.debug=true");
+    return std::make_unique<test::ChildProcess>(args, env);
+  }
+
+  // True once our surface lies in `window` at 0,0 with the given size.
+  bool WaitForSurface(xcb_window_t window, int width, int height) {
+    return test::WaitUntil(kStartSeconds, [&] {
+      const auto children = other.Children(window);
+      if (children.size() != 1) return false;
+      const auto g = other.GeometryOf(children[0]);
+      return g && g->x == 0 && g->y == 0 && g->width == width && g->height == height;
+    });
+  }
+
+  // True when the window's pixels change within a few seconds.
+  bool FramesChange(xcb_window_t window, int width, int height) {
+    const auto first = other.Pixels(window, width, height);
+    return test::WaitUntil(kStartSeconds,
+                           [&] { return other.Pixels(window, width, height) != first; });
+  }
+
+  static void ExpectCleanEnd(test::ChildProcess& mode) {
+    ASSERT_TRUE(mode.WaitForExit(kEndSeconds)) << "the display mode did not end";
+    EXPECT_EQ(mode.status(), 0);
+    EXPECT_EQ(mode.ErrorOutput().find("XCB error"), std::string::npos) << mode.ErrorOutput();
+  }
+
+  test::TempDir home;
+  test::ForeignDisplay other;
+};
+
+TEST_F(DaemonWindowTest, DrawsIntoTheGivenWindowFollowsItsSizeAndEndsOnSigterm) {
+  const xcb_window_t window = other.CreateWindow(320, 240);
+  auto mode = Start({"-window-id", std::to_string(window)});
+  ASSERT_TRUE(WaitForSurface(window, 320, 240)) << mode->ErrorOutput();
+  EXPECT_TRUE(FramesChange(window, 320, 240));
+
+  other.Resize(window, 400, 300);
+  ASSERT_TRUE(WaitForSurface(window, 400, 300));
+  EXPECT_TRUE(FramesChange(window, 400, 300));
+
+  mode->Signal(SIGTERM);
+  ExpectCleanEnd(*mode);
+  EXPECT_TRUE(other.Children(window).empty());
+}
+
+TEST_F(DaemonWindowTest, RootModeFindsTheWindowInTheEnvironmentAndEndsWithIt) {
+  const xcb_window_t window = other.CreateWindow(256, 192);
+  char hex[32];
+  std::snprintf(hex, sizeof hex, "0x%x", window);
+  auto mode = Start({"--root"}, {std::string("XSCREENSAVER_WINDOW=") + hex});
+  ASSERT_TRUE(WaitForSurface(window, 256, 192)) << mode->ErrorOutput();
+  EXPECT_TRUE(FramesChange(window, 256, 192));
+  other.Destroy(window);
+  ExpectCleanEnd(*mode);
+}
+
+TEST_F(DaemonWindowTest, NoWindowToDrawInIsToldPlainly) {
+  auto withoutWindow = Start({"--root"}, {"XSCREENSAVER_WINDOW"});
+  ASSERT_TRUE(withoutWindow->WaitForExit(kEndSeconds));
+  EXPECT_EQ(withoutWindow->status(), 1);
+  EXPECT_NE(withoutWindow->ErrorOutput().find("XSCREENSAVER_WINDOW"), std::string::npos);
+
+  auto goneWindow = Start({"-window-id", "0x1ffffff0"});
+  ASSERT_TRUE(goneWindow->WaitForExit(kEndSeconds));
+  EXPECT_EQ(goneWindow->status(), 1);
+  EXPECT_NE(goneWindow->ErrorOutput().find("0x1ffffff0"), std::string::npos)
+      << goneWindow->ErrorOutput();
+}
+
+}  // namespace
+}  // namespace orbelune

@@ -1,0 +1,129 @@
+// Orbelune as a display mode of the real xscreensaver daemon, which refuses to
+// run display modes as root: it runs here as the unprivileged user that
+// scripts/test.sh creates.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "preview_host/child_process.h"
+#include "support/test_support.h"
+#include "window_services/foreign_display.h"
+
+namespace orbelune {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kUser = "orbelune-test";
+
+// The processes that run the program file `ours`, whoever runs them.
+std::vector<pid_t> ProcessesOf(const fs::path& ours) {
+  std::vector<pid_t> found;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code error;
+    const fs::path exe = fs::read_symlink(entry.path() / "exe", error);
+    if (!error && exe == ours) found.push_back(std::stoi(name));
+  }
+  return found;
+}
+
+class XScreenSaverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0)
+      GTEST_SKIP() << "runs xscreensaver as the user " << kUser << ", which needs root";
+    user_ = ::getpwnam(kUser);
+    if (!user_) GTEST_SKIP() << "no user " << kUser << " (scripts/test.sh creates it)";
+    if (::access("/usr/bin/xscreensaver", X_OK) != 0)
+      GTEST_SKIP() << "xscreensaver is not installed (scripts/install-deps.sh installs it)";
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_TRUE(display && *display);
+    display_ = display;
+    // A copy the user can run wherever the build lies.
+    ::chmod(home_.path().c_str(), 0755);
+    fs::copy_file(ORBELUNE_BINARY, program_);
+    WriteSettings();
+  }
+
+  void TearDown() override {
+    if (daemon_) {
+      Command("-exit");
+      if (!daemon_->WaitForExit(10)) daemon_->Signal(SIGKILL);
+    }
+  }
+
+  // ~/.xscreensaver: our mode only, at once, no fading, no lock.
+  void WriteSettings() {
+    ASSERT_EQ(::chown(home_.path().c_str(), user_->pw_uid, user_->pw_gid), 0);
+    const std::string settings = home_.file(".xscreensaver");
+    test::WriteFile(settings, std::string("timeout: 1:00:00\nlock: False\nfade: False\n"
+                                          "unfade: False\nsplash: False\nmode: one\nselected: 0\n"
+                                          "programs: \"Orbelune\" ") +
+                                  program_.string() + " --root \\n\n");
+    ASSERT_EQ(::chown(settings.c_str(), user_->pw_uid, user_->pw_gid), 0);
+  }
+
+  std::vector<std::string> AsUser(std::vector<std::string> command) const {
+    std::vector<std::string> line{"runuser", "-u", kUser, "--", "env", "-i",
+                                  "HOME=" + home_.path().string(), "DISPLAY=" + display_,
+                                  "PATH=/usr/bin:/bin", "XDG_CONFIG_HOME=" + home_.file("config")};
+    line.insert(line.end(), command.begin(), command.end());
+    return line;
+  }
+
+  // Runs xscreensaver-command with one option; true when it succeeded.
+  bool Command(const std::string& option) const {
+    test::ChildProcess command(AsUser({"xscreensaver-command", option}), {});
+    return command.WaitForExit(10) && command.status() == 0;
+  }
+
+  void StartDaemon() {
+    daemon_ = std::make_unique<test::ChildProcess>(AsUser({"xscreensaver", "--no-splash"}),
+                                                   std::vector<std::string>{});
+  }
+
+  // True when the middle of the screen changes within a few seconds.
+  bool ScreenChanges() {
+    const auto first = screen_.Pixels(screen_.root(), 400, 300, 440, 362);
+    return test::WaitUntil(10, [&] {
+      return screen_.Pixels(screen_.root(), 400, 300, 440, 362) != first;
+    });
+  }
+
+  std::vector<pid_t> OurProcesses() const { return ProcessesOf(program_); }
+
+  std::unique_ptr<test::ChildProcess> daemon_;
+  test::TempDir home_;
+  const fs::path program_ = home_.path() / "orbelune";
+  test::ForeignDisplay screen_;
+  std::string display_;
+  const passwd* user_ = nullptr;
+};
+
+TEST_F(XScreenSaverTest, ActivationShowsOurFramesAndDeactivationEndsOurProcess) {
+  ASSERT_TRUE(OurProcesses().empty());
+  StartDaemon();
+  ASSERT_TRUE(test::WaitUntil(15, [&] { return Command("-time"); })) << daemon_->ErrorOutput();
+
+  ASSERT_TRUE(Command("-activate"));
+  ASSERT_TRUE(test::WaitUntil(15, [&] { return !OurProcesses().empty(); }))
+      << daemon_->ErrorOutput();
+  EXPECT_TRUE(ScreenChanges());
+
+  ASSERT_TRUE(Command("-deactivate"));
+  EXPECT_TRUE(test::WaitUntil(10, [&] { return OurProcesses().empty(); }));
+  // And the screen is still: nothing of ours draws on it any more.
+  const auto after = screen_.Pixels(screen_.root(), 400, 300, 440, 362);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(screen_.Pixels(screen_.root(), 400, 300, 440, 362), after);
+}
+
+}  // namespace
+}  // namespace orbelune

@@ -1,0 +1,147 @@
+// `orbelune /p ID` as the display settings of a desktop start it: inside a
+// window of another program, stopped by a close request, a signal or the end
+// of that window.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "platform/user.h"
+#include "preview_host/child_process.h"
+#include "support/test_support.h"
+#include "window_services/foreign_display.h"
+
+namespace orbelune {
+namespace {
+
+constexpr double kStartSeconds = 15.0;
+constexpr double kEndSeconds = 5.0;
+
+class PreviewProcessTest : public ::testing::Test {
+ protected:
+  // Starts a preview in `window`, with default settings and the toolkit's
+  // X error messages switched on, so that one would show in its output.
+  std::unique_ptr<test::ChildProcess> StartPreview(std::uint32_t window) {
+    return std::make_unique<test::ChildProcess>(
+        std::vector<std::string>{ORBELUNE_BINARY, "/p", std::to_string(window)},
+        std::vector<std::string>{"HOME=" + home.path().string(),
+                                 "XDG_CONFIG_HOME=" + home.file("config"),
+                                 "QT_QPA_PLATFORM=xcb", "QT_LOGGING_RULES=qt.qpa.xcb.debug=true"});
+  }
+
+  // The picture that the preview put into `window`, once it is there.
+  xcb_window_t WaitForPicture(xcb_window_t window) {
+    xcb_window_t picture = 0;
+    test::WaitUntil(kStartSeconds, [&] {
+      const auto children = other.Children(window);
+      if (children.size() == 1) picture = children[0];
+      return picture != 0;
+    });
+    return picture;
+  }
+
+  static void ExpectCleanEnd(test::ChildProcess& preview) {
+    ASSERT_TRUE(preview.WaitForExit(kEndSeconds)) << "the preview did not end";
+    EXPECT_EQ(preview.status(), 0);
+    EXPECT_EQ(preview.ErrorOutput().find("XCB error"), std::string::npos) << preview.ErrorOutput();
+  }
+
+  test::TempDir home;
+  test::ForeignDisplay other;
+};
+
+TEST_F(PreviewProcessTest, FillsTheWindowWithChangingFrames) {
+  const xcb_window_t parent = other.CreateWindow(152, 112);
+  auto preview = StartPreview(parent);
+  const xcb_window_t picture = WaitForPicture(parent);
+  ASSERT_NE(picture, 0u) << preview->ErrorOutput();
+  const auto geometry = other.GeometryOf(picture);
+  ASSERT_TRUE(geometry);
+  EXPECT_EQ(geometry->x, 0);
+  EXPECT_EQ(geometry->y, 0);
+  EXPECT_EQ(geometry->width, 152);
+  EXPECT_EQ(geometry->height, 112);
+
+  // The white parent is covered, and the picture moves.
+  std::vector<std::uint32_t> first;
+  ASSERT_TRUE(test::WaitUntil(kStartSeconds, [&] {
+    first = other.Pixels(parent, 152, 112);
+    return !first.empty() && first[0] == 0 && first[151] == 0 && first.back() == 0;
+  }));
+  EXPECT_TRUE(test::WaitUntil(kStartSeconds, [&] { return other.Pixels(parent, 152, 112) != first; }));
+  EXPECT_TRUE(preview->running());
+  preview->Signal(SIGTERM);
+  ExpectCleanEnd(*preview);
+}
+
+TEST_F(PreviewProcessTest, ACloseRequestOrAStopSignalTakesThePictureBackAndEnds) {
+  const struct {
+    const char* how;
+    int signal;  // 0: the close request of the window-manager protocol
+  } cases[] = {{"close request", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    const xcb_window_t parent = other.CreateWindow(200, 150);
+    auto preview = StartPreview(parent);
+    const xcb_window_t picture = WaitForPicture(parent);
+    ASSERT_NE(picture, 0u) << preview->ErrorOutput();
+    if (c.signal)
+      preview->Signal(c.signal);
+    else
+      other.SendClose(picture);
+    ExpectCleanEnd(*preview);
+    // The other program's window is as it was: there, empty, its own size.
+    EXPECT_NE(IsWindow(parent), 0);
+    EXPECT_TRUE(other.Children(parent).empty());
+    const auto geometry = other.GeometryOf(parent);
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(geometry->width, 200);
+    EXPECT_EQ(geometry->height, 150);
+    other.Destroy(parent);
+  }
+}
+
+TEST_F(PreviewProcessTest, APreviewWindowDestroyedWithoutNoticeEndsTheRunQuietly) {
+  const xcb_window_t parent = other.CreateWindow(160, 120);
+  auto preview = StartPreview(parent);
+  ASSERT_NE(WaitForPicture(parent), 0u) << preview->ErrorOutput();
+  other.Destroy(parent);
+  ExpectCleanEnd(*preview);
+}
+
+TEST_F(PreviewProcessTest, NoWindowOrOneTooSmallEndsAtOnceWithoutDrawing) {
+  const xcb_window_t tooSmall = other.CreateWindow(52, 52);
+  const xcb_window_t tooNarrow = other.CreateWindow(52, 300);
+  const xcb_window_t tooLow = other.CreateWindow(300, 52);
+  const auto before = other.Pixels(tooSmall, 52, 52);
+  for (const std::uint32_t window : {0u, 0x1FFFFFF0u, tooSmall, tooNarrow, tooLow}) {
+    SCOPED_TRACE(window);
+    auto preview = StartPreview(window);
+    ExpectCleanEnd(*preview);
+  }
+  for (const xcb_window_t window : {tooSmall, tooNarrow, tooLow})
+    EXPECT_TRUE(other.Children(window).empty());
+  EXPECT_EQ(other.Pixels(tooSmall, 52, 52), before);
+  EXPECT_EQ(FindWindowA("SCRNSAVE:Orbelune 32"), 0u);  // no message either
+}
+
+TEST_F(PreviewProcessTest, ASecondPreviewEndsAtOnceWhileOneRuns) {
+  const xcb_window_t first = other.CreateWindow(120, 90);
+  const xcb_window_t second = other.CreateWindow(120, 90, 300, 20);
+  auto running = StartPreview(first);
+  ASSERT_NE(WaitForPicture(first), 0u) << running->ErrorOutput();
+  EXPECT_NE(FindWindowA("Orbelune Preview"), 0u);
+
+  auto again = StartPreview(second);
+  ExpectCleanEnd(*again);
+  EXPECT_TRUE(other.Children(second).empty());
+  EXPECT_TRUE(running->running());
+
+  running->Signal(SIGTERM);
+  ExpectCleanEnd(*running);
+  EXPECT_EQ(FindWindowA("Orbelune Preview"), 0u);
+}
+
+}  // namespace
+}  // namespace orbelune
