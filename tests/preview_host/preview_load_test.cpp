@@ -9,7 +9,10 @@
 #include "engine/engine.h"
 #include "engine/run_flags.h"
 #include "hosts/frm_prev_form.h"
+#include "platform/x11/qt_connection.h"
+#include "settings/settings_file.h"
 #include "startup/program.h"
+#include "support/test_support.h"
 #include "window_services/foreign_display.h"
 
 namespace orbelune {
@@ -19,21 +22,35 @@ class PreviewLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     parent = other.CreateWindow(152, 112);
+    LoadSettings(TheProgram().settings, home.file("orbelune.ini"));  // the defaults
     TheProgram().PreviewMode = true;
     TheProgram().PreviewParent = parent;
     TheRunFlags() = RunFlags{};
   }
-  void TearDown() override { TheProgram().PreviewParent = 0; }
+  void TearDown() override {
+    TheProgram().PreviewParent = 0;
+    // The host's windows are gone for the X server too, caption and all.
+    SyncToolkitConnection();
+  }
 
+  // Should the close request be lost, the end of the preview window still ends
+  // the run, and the test fails instead of hanging.
+  void EndAnywayAfter(int milliseconds) {
+    QTimer::singleShot(milliseconds, &timers, [this] { other.Destroy(parent); });
+  }
+
+  test::TempDir home;
   test::ForeignDisplay other;
   xcb_window_t parent = 0;
+  QObject timers;  // the test's timers end with it
 };
 
 TEST_F(PreviewLoadTest, RunsOnThePreviewWindowsSizeWithThePreviewRules) {
   FrmPrev frmPrev;
   // Left over from before: the host clears it ahead of its run.
   TheRunFlags().StopRequested = true;
-  QTimer::singleShot(1500, [&] { other.SendClose(frmPrev.Picture1Hwnd()); });
+  QTimer::singleShot(1500, &timers, [&] { other.SendClose(frmPrev.Picture1Hwnd()); });
+  EndAnywayAfter(10000);
   frmPrev.Load();
 
   const Engine& engine = TheEngine();
@@ -64,6 +81,7 @@ TEST_F(PreviewLoadTest, ACloseRequestWhileTheTextIsRenderedEndsTheRunBeforeItsFi
   // The request waits in the queue until the first yield, inside Make_DCs.
   other.SendClose(frmPrev.Picture1Hwnd());
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EndAnywayAfter(3000);
   frmPrev.Load();
 
   const Engine& engine = TheEngine();
