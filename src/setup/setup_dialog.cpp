@@ -38,18 +38,27 @@ Settings& SetupDialog::settings() const { return TheProgram().settings; }
 
 void SetupDialog::WireHandlers() {
   const std::pair<QWidget*, SetupControl> named[] = {
-      {picture1_, SetupControl::Picture1},       {picsLabel_, SetupControl::Label2_0},
-      {textLabel_, SetupControl::Label2_1},      {ratioLabel_, SetupControl::Label2_2},
-      {text1_, SetupControl::Text1},             {text2_, SetupControl::Text2},
-      {text3_, SetupControl::Text3},             {text4_, SetupControl::Text4},
-      {chkShad_, SetupControl::ChkShad},         {cmdFont_, SetupControl::CmdFont},
-      {cmdColor_, SetupControl::CmdColor},       {chkStarfield_, SetupControl::ChkStarfield},
-      {chkStarColor_, SetupControl::ChkStarColor}, {command1_[kOk], SetupControl::CommandOk},
+      {picture1_, SetupControl::Picture1},
+      {picsLabel_, SetupControl::Label2_0},
+      {textLabel_, SetupControl::Label2_1},
+      {ratioLabel_, SetupControl::Label2_2},
+      {text1_, SetupControl::Text1},
+      {text2_, SetupControl::Text2},
+      {text3_, SetupControl::Text3},
+      {text4_, SetupControl::Text4},
+      {chkShad_, SetupControl::ChkShad},
+      {cmdFont_, SetupControl::CmdFont},
+      {cmdColor_, SetupControl::CmdColor},
+      {chkStarfield_, SetupControl::ChkStarfield},
+      {chkStarColor_, SetupControl::ChkStarColor},
+      {command1_[kOk], SetupControl::CommandOk},
       {command1_[kCancel], SetupControl::CommandCancel},
       {command1_[kPreview], SetupControl::CommandPreview},
       {command1_[kAbout], SetupControl::CommandAbout},
-      {thumb_, SetupControl::Command2},          {track_, SetupControl::Label3},
-      {pics_.bar, SetupControl::VScroll1},       {ratio_.bar, SetupControl::VScroll2}};
+      {thumb_, SetupControl::Command2},
+      {track_, SetupControl::Label3},
+      {pics_.bar, SetupControl::VScroll1},
+      {ratio_.bar, SetupControl::VScroll2}};
   for (const auto& [widget, control] : named) {
     controlOf_.insert(widget, control);
     widget->setMouseTracking(true);
@@ -87,8 +96,7 @@ void SetupDialog::WireHandlers() {
   track_->onPress = [this](QPointF p) { OnTrackPressed(p); };
   thumb_->onDragMove = [this](QPoint global) { OnThumbDragged(global); };
   thumb_->onKey = [this](QKeyEvent* e) { return OnThumbKey(e); };
-  focusConnection_ =
-      connect(qApp, &QApplication::focusChanged, this, &SetupDialog::OnFocusChanged);
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this, &SetupDialog::OnFocusChanged);
 }
 
 void SetupDialog::Load() {

@@ -9,9 +9,11 @@
 #include <QHash>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/comdlg.h"
 #include "setup/number_field.h"
+#include "setup/setup_layout.h"
 #include "setup/status_line.h"
 
 class QCheckBox;
@@ -68,9 +70,16 @@ class SetupDialog : public QDialog {
   void SetFocusOrder();
   void WireHandlers();
   QRect Pixels(int left, int top, int width, int height) const;
-  template <class Rect>
-  void Place(QWidget* widget, const Rect& r) {
+  void Place(QWidget* widget, const setup_layout::TwipRect& r) {
     widget->setGeometry(Pixels(r.left, r.top, r.width, r.height));
+  }
+  // A new control with its name at its place.
+  template <class Control, class... Args>
+  Control* Add(const char* name, const setup_layout::TwipRect& place, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)...);
+    control->setObjectName(name);
+    Place(control, place);
+    return control;
   }
 
   void Activate();
@@ -132,12 +141,12 @@ class SetupDialog : public QDialog {
   QPushButton* cmdFont_ = nullptr;
   QPushButton* cmdColor_ = nullptr;
   QPushButton* command1_[4] = {};
-  TrackLabel* track_ = nullptr;    // Label3
-  QLabel* trackLine_ = nullptr;    // Label5
-  QWidget* ticks_ = nullptr;       // Shape3
-  ThumbButton* thumb_ = nullptr;   // Command2
-  QLabel* separator_ = nullptr;    // Label1
-  QLabel* statusLine_ = nullptr;   // Label4
+  TrackLabel* track_ = nullptr;   // Label3
+  QLabel* trackLine_ = nullptr;   // Label5
+  QWidget* ticks_ = nullptr;      // Shape3
+  ThumbButton* thumb_ = nullptr;  // Command2
+  QLabel* separator_ = nullptr;   // Label1
+  QLabel* statusLine_ = nullptr;  // Label4
 
   NumberField pics_{};
   NumberField ratio_{};

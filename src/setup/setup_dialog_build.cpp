@@ -11,8 +11,8 @@
 
 #include "about/logo.h"
 #include "settings/settings.h"
-#include "setup/setup_dialog.h"
 #include "setup/sample_box.h"
+#include "setup/setup_dialog.h"
 #include "setup/setup_font.h"
 #include "setup/setup_layout.h"
 #include "setup/setup_widgets.h"
@@ -77,9 +77,7 @@ void SetupDialog::BuildControls() {
   BuildStarFrame();
   BuildButtons();
 
-  picture1_ = new SampleBox(settings(), this);
-  picture1_->setObjectName("Picture1");
-  Place(picture1_, L::kPicture1);
+  picture1_ = Add<SampleBox>("Picture1", L::kPicture1, settings(), this);
 
   separator_ = SunkenLine("Label1", this);
   Place(separator_, L::kSeparator);
@@ -95,56 +93,36 @@ void SetupDialog::BuildControls() {
 }
 
 void SetupDialog::BuildMessageFrame() {
-  messageFrame_ = new FrameBox("Message", this);
-  messageFrame_->setObjectName("Frame1_0");
-  Place(messageFrame_, L::kMessageFrame);
+  messageFrame_ = Add<FrameBox>("Frame1_0", L::kMessageFrame, "Message", this);
 
-  textLabel_ = new QLabel("Text", messageFrame_);
-  textLabel_->setObjectName("Label2_1");
+  textLabel_ = Add<QLabel>("Label2_1", L::kTextLabel, "Text", messageFrame_);
   textLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Place(textLabel_, L::kTextLabel);
 
   text3_ = CyanBox("Text3", messageFrame_);
   text3_->setAlignment(Qt::AlignCenter);
   Place(text3_, L::kText3);
 
-  chkShad_ = new QCheckBox("Shadowed", messageFrame_);
-  chkShad_->setObjectName("chkShad");
-  Place(chkShad_, L::kChkShad);
-
-  cmdFont_ = new QPushButton("&Font", messageFrame_);
-  cmdFont_->setObjectName("cmdFont");
-  Place(cmdFont_, L::kCmdFont);
-
-  cmdColor_ = new QPushButton("Co&lor", messageFrame_);
-  cmdColor_->setObjectName("cmdColor");
-  Place(cmdColor_, L::kCmdColor);
+  chkShad_ = Add<QCheckBox>("chkShad", L::kChkShad, "Shadowed", messageFrame_);
+  cmdFont_ = Add<QPushButton>("cmdFont", L::kCmdFont, "&Font", messageFrame_);
+  cmdColor_ = Add<QPushButton>("cmdColor", L::kCmdColor, "Co&lor", messageFrame_);
 }
 
 void SetupDialog::BuildSpeedFrame() {
-  speedFrame_ = new FrameBox("&Warp speed", this);
-  speedFrame_->setObjectName("Frame1_1");
-  Place(speedFrame_, L::kSpeedFrame);
+  speedFrame_ = Add<FrameBox>("Frame1_1", L::kSpeedFrame, "&Warp speed", this);
 
   // Lightweight controls first, so that the track lies over the line and the
   // ticks and under the thumb and the box.
-  ticks_ = new TickStrip(speedFrame_);
-  ticks_->setObjectName("Shape3");
-  Place(ticks_, L::kTicks);
+  ticks_ = Add<TickStrip>("Shape3", L::kTicks, speedFrame_);
 
   trackLine_ = SunkenLine("Label5", speedFrame_);
   Place(trackLine_, L::kTrackLine);
 
-  track_ = new TrackLabel(L::kTrackCaption, speedFrame_);
-  track_->setObjectName("Label3");
+  track_ = Add<TrackLabel>("Label3", L::kTrack, L::kTrackCaption, speedFrame_);
   track_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Place(track_, L::kTrack);
 
-  thumb_ = new ThumbButton("|", speedFrame_);
-  thumb_->setObjectName("Command2");
+  thumb_ = Add<ThumbButton>("Command2", L::kThumb, "|", speedFrame_);
   thumb_->setAutoDefault(false);
   SetColour(thumb_, QPalette::Button, QApplication::palette().color(QPalette::Base));
-  Place(thumb_, L::kThumb);
   thumbOffset_ = L::kThumb.left - L::kTrack.left;
 
   text2_ = CyanBox("Text2", speedFrame_);
@@ -154,37 +132,25 @@ void SetupDialog::BuildSpeedFrame() {
 }
 
 void SetupDialog::BuildStarFrame() {
-  starFrame_ = new FrameBox("Starfield", this);
-  starFrame_->setObjectName("Frame1_2");
-  Place(starFrame_, L::kStarFrame);
+  starFrame_ = Add<FrameBox>("Frame1_2", L::kStarFrame, "Starfield", this);
 
-  chkStarfield_ = new QCheckBox("Use &Starfield", starFrame_);
-  chkStarfield_->setObjectName("ChkStarfield");
-  Place(chkStarfield_, L::kChkStarfield);
+  chkStarfield_ = Add<QCheckBox>("ChkStarfield", L::kChkStarfield, "Use &Starfield", starFrame_);
 
-  chkStarColor_ = new QCheckBox("Colori&ze Stars", starFrame_);
-  chkStarColor_->setObjectName("ChkStarColor");
-  Place(chkStarColor_, L::kChkStarColor);
+  chkStarColor_ = Add<QCheckBox>("ChkStarColor", L::kChkStarColor, "Colori&ze Stars", starFrame_);
 
-  picsLabel_ = new QLabel("# of Pics", starFrame_);
-  picsLabel_->setObjectName("Label2_0");
-  Place(picsLabel_, L::kPicsLabel);
+  picsLabel_ = Add<QLabel>("Label2_0", L::kPicsLabel, "# of Pics", starFrame_);
 
   text1_ = CyanBox("Text1", starFrame_);
   Place(text1_, L::kText1);
-  auto* bar1 = new UpwardScrollBar(kNumPicsRule.lowest, kNumPicsRule.highest, 5, starFrame_);
-  bar1->setObjectName("VScroll1");
-  Place(bar1, L::kVScroll1);
+  auto* bar1 = Add<UpwardScrollBar>("VScroll1", L::kVScroll1, kNumPicsRule.lowest,
+                                    kNumPicsRule.highest, 5, starFrame_);
 
-  ratioLabel_ = new QLabel("Star Ratio", starFrame_);
-  ratioLabel_->setObjectName("Label2_2");
-  Place(ratioLabel_, L::kRatioLabel);
+  ratioLabel_ = Add<QLabel>("Label2_2", L::kRatioLabel, "Star Ratio", starFrame_);
 
   text4_ = CyanBox("Text4", starFrame_);
   Place(text4_, L::kText4);
-  auto* bar2 = new UpwardScrollBar(kStarRatioRule.lowest, kStarRatioRule.highest, 5, starFrame_);
-  bar2->setObjectName("VScroll2");
-  Place(bar2, L::kVScroll2);
+  auto* bar2 = Add<UpwardScrollBar>("VScroll2", L::kVScroll2, kStarRatioRule.lowest,
+                                    kStarRatioRule.highest, 5, starFrame_);
 
   // The labels size themselves to their captions; the bars lie over their boxes.
   picsLabel_->adjustSize();
@@ -206,9 +172,7 @@ void SetupDialog::BuildButtons() {
                   {"P&review", "Command1_2", L::kPreview},
                   {"&About", "Command1_3", L::kAbout}};
   for (int i = 0; i < 4; ++i) {
-    command1_[i] = new QPushButton(buttons[i].caption, this);
-    command1_[i]->setObjectName(buttons[i].name);
-    Place(command1_[i], buttons[i].place);
+    command1_[i] = Add<QPushButton>(buttons[i].name, buttons[i].place, buttons[i].caption, this);
   }
   command1_[kOk]->setDefault(true);
 }
@@ -226,7 +190,8 @@ void SetupDialog::ApplyFonts() {
   std::vector<CaptionRoom> rooms;
   for (QCheckBox* c : {chkShad_, chkStarfield_, chkStarColor_})
     rooms.push_back({c->text(), contents(c, QStyle::SE_CheckBoxContents) - 2});
-  for (QPushButton* b : {cmdFont_, cmdColor_, command1_[0], command1_[1], command1_[2], command1_[3]})
+  for (QPushButton* b :
+       {cmdFont_, cmdColor_, command1_[0], command1_[1], command1_[2], command1_[3]})
     rooms.push_back({b->text(), contents(b, QStyle::SE_PushButtonContents) - 2});
   rooms.push_back({textLabel_->text(), textLabel_->width()});
   rooms.push_back({track_->text(), track_->width()});
@@ -256,10 +221,22 @@ void SetupDialog::ApplyFonts() {
 }
 
 void SetupDialog::SetFocusOrder() {
-  QWidget* order[] = {text3_,   chkShad_,      cmdFont_,      cmdColor_,    thumb_,
-                      text2_,   chkStarfield_, chkStarColor_, text1_,       pics_.bar,
-                      text4_,   ratio_.bar,    command1_[kOk], command1_[kAbout],
-                      command1_[kCancel], command1_[kPreview]};
+  QWidget* order[] = {text3_,
+                      chkShad_,
+                      cmdFont_,
+                      cmdColor_,
+                      thumb_,
+                      text2_,
+                      chkStarfield_,
+                      chkStarColor_,
+                      text1_,
+                      pics_.bar,
+                      text4_,
+                      ratio_.bar,
+                      command1_[kOk],
+                      command1_[kAbout],
+                      command1_[kCancel],
+                      command1_[kPreview]};
   for (QWidget* w : order) w->setFocusPolicy(Qt::StrongFocus);
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   for (QWidget* w : {static_cast<QWidget*>(picture1_), static_cast<QWidget*>(track_),

@@ -71,7 +71,8 @@ bool SetupDialog::SettleOwedValidation(bool includingFocusedBox) {
   // A box that still has the focus when a button acts (Enter pressed in it
   // clicks OK) is checked first as well, so that what was typed is not lost.
   QWidget* focused = focusWidget();
-  if (includingFocusedBox && !owed_ && (focused == text1_ || focused == text2_ || focused == text4_))
+  if (includingFocusedBox && !owed_ &&
+      (focused == text1_ || focused == text2_ || focused == text4_))
     owed_ = static_cast<QLineEdit*>(focused);
   if (QLineEdit* box = owed_) {
     owed_ = nullptr;

@@ -16,7 +16,8 @@ namespace {
 int VirtualKeyOf(const QKeyEvent& event) {
   const int key = event.key();
   const bool keypad = event.modifiers() & Qt::KeypadModifier;
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return (keypad ? kVkNumpad0 : kVkDigit0) + (key - Qt::Key_0);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9)
+    return (keypad ? kVkNumpad0 : kVkDigit0) + (key - Qt::Key_0);
   if (keypad && key == Qt::Key_Plus) return kVkAdd;
   if (keypad && key == Qt::Key_Minus) return kVkSubtract;
   if (key == Qt::Key_Left) return kVkLeft;

@@ -34,9 +34,10 @@ QFont FittingFont(const QString& family, double points, const std::vector<Captio
   QFont best;
   double bestPoints = 0;
   bool first = true;
-  for (const QString& face : {family, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                              QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                              QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed")}) {
+  for (const QString& face :
+       {family, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+        QStringLiteral("Helvetica"), QStringLiteral("Nimbus Sans"),
+        QStringLiteral("DejaVu Sans Condensed")}) {
     QFont font(face);
     font.setBold(false);  // stated, so that a bold frame does not pass its weight on
     const bool requested = std::exchange(first, false);

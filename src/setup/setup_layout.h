@@ -31,19 +31,19 @@ inline constexpr TwipRect kCmdFont{1380, 720, 540, 270};
 inline constexpr TwipRect kCmdColor{1980, 720, 540, 270};
 
 // In the "Warp speed" frame.
-inline constexpr TwipRect kTrack{120, 240, 2400, 525};        // Label3
-inline constexpr TwipRect kTrackLine{265, 500, 2100, 40};     // Label5
-inline constexpr TwipRect kTicks{225, 555, 2175, 120};        // Shape3
-inline constexpr TwipRect kThumb{1905, 375, 150, 350};        // Command2
+inline constexpr TwipRect kTrack{120, 240, 2400, 525};     // Label3
+inline constexpr TwipRect kTrackLine{265, 500, 2100, 40};  // Label5
+inline constexpr TwipRect kTicks{225, 555, 2175, 120};     // Shape3
+inline constexpr TwipRect kThumb{1905, 375, 150, 350};     // Command2
 inline constexpr TwipRect kText2{2505, 375, 420, 285};
 
 // In the "Starfield" frame.
 inline constexpr TwipRect kChkStarfield{180, 240, 1215, 255};
 inline constexpr TwipRect kChkStarColor{1575, 240, 1365, 255};
-inline constexpr TwipRect kPicsLabel{120, 645, 705, 195};     // Label2(0)
+inline constexpr TwipRect kPicsLabel{120, 645, 705, 195};  // Label2(0)
 inline constexpr TwipRect kText1{840, 615, 465, 285};
 inline constexpr TwipRect kVScroll1{1140, 630, 150, 255};
-inline constexpr TwipRect kRatioLabel{1500, 645, 795, 195};   // Label2(2)
+inline constexpr TwipRect kRatioLabel{1500, 645, 795, 195};  // Label2(2)
 inline constexpr TwipRect kText4{2340, 600, 465, 285};
 inline constexpr TwipRect kVScroll2{2640, 615, 150, 255};
 

@@ -44,7 +44,7 @@ class ThumbButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
   std::function<void(QPoint)> onDragMove;  // pointer position on the screen
-  std::function<bool(QKeyEvent*)> onKey;    // true when the key was used
+  std::function<bool(QKeyEvent*)> onKey;   // true when the key was used
   void endDrag() { dragging_ = false; }
   bool dragging() const { return dragging_; }
 

@@ -10,14 +10,14 @@
 
 namespace orbelune {
 
-inline constexpr double kTrackFirst = 120;    // speed 0 (stored as 1)
-inline constexpr double kTrackLast = 2220;    // speed 100
-inline constexpr double kTrackStep = 21;      // twips a speed step
-inline constexpr double kPressOffset = 5;     // a pressed thumb sits this far left of x
-inline constexpr double kDragRightEnd = 2100; // where a drag past the right end stops
-inline constexpr double kDragBandTop = 195;   // a drag must stay inside this band
+inline constexpr double kTrackFirst = 120;     // speed 0 (stored as 1)
+inline constexpr double kTrackLast = 2220;     // speed 100
+inline constexpr double kTrackStep = 21;       // twips a speed step
+inline constexpr double kPressOffset = 5;      // a pressed thumb sits this far left of x
+inline constexpr double kDragRightEnd = 2100;  // where a drag past the right end stops
+inline constexpr double kDragBandTop = 195;    // a drag must stay inside this band
 inline constexpr double kDragBandBottom = 375;
-inline constexpr double kLoadOffset = 50;     // thumb at load: 21 x speed + 50
+inline constexpr double kLoadOffset = 50;  // thumb at load: 21 x speed + 50
 
 inline constexpr std::string_view kSpeedRejection =
     "Invalid Value.  Please set the speed between 1 and 100.";
@@ -26,7 +26,7 @@ inline constexpr std::string_view kSpeedRejection =
 std::int16_t SpeedOfPosition(double x);
 
 struct ThumbPlace {
-  double thumbOffset;   // thumb Left - track Left
+  double thumbOffset;  // thumb Left - track Left
   std::int16_t speed;
 };
 

@@ -7,14 +7,14 @@
 namespace orbelune {
 
 enum class SetupControl {
-  Picture1,      // the message sample
-  Label2_0,      // "# of Pics"
-  Label2_1,      // "Text"
-  Label2_2,      // "Star Ratio"
-  Text1,         // number of pictures
-  Text2,         // speed
-  Text3,         // the message
-  Text4,         // star ratio
+  Picture1,  // the message sample
+  Label2_0,  // "# of Pics"
+  Label2_1,  // "Text"
+  Label2_2,  // "Star Ratio"
+  Text1,     // number of pictures
+  Text2,     // speed
+  Text3,     // the message
+  Text4,     // star ratio
   ChkShad,
   CmdFont,
   CmdColor,
@@ -24,8 +24,8 @@ enum class SetupControl {
   CommandCancel,
   CommandPreview,
   CommandAbout,
-  Command2,      // the slider's thumb
-  Label3,        // the slider's track
+  Command2,  // the slider's thumb
+  Label3,    // the slider's track
   VScroll1,
   VScroll2,
 };

@@ -50,7 +50,8 @@ TEST(NumberFieldTest, StarRatioTakesWholeNumbersFrom1To10HalvesToEven) {
 TEST(NumberFieldTest, MessagesHaveTwoBlanksAfterTheFirstFullStop) {
   EXPECT_EQ(kNumPicsRule.rejection,
             "Invalid Value.  Please set the number of images between 5 and 99.");
-  EXPECT_EQ(kStarRatioRule.rejection, "Invalid Value.  Please set the star ratio between 1 and 10.");
+  EXPECT_EQ(kStarRatioRule.rejection,
+            "Invalid Value.  Please set the star ratio between 1 and 10.");
 }
 
 TEST(NumberFieldTest, OnlyNumbersInsideTheRangeReachTheScrollBar) {

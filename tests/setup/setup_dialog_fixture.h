@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +75,18 @@ class SetupDialogTest : public ::testing::Test {
     T* child = dialog->findChild<T*>(name);
     EXPECT_NE(child, nullptr) << name;
     return child;
+  }
+
+  // Gives a box the focus and types `text` over its content.
+  QLineEdit* Type(const char* box, const char* text) {
+    auto* edit = Child<QLineEdit>(box);
+    edit->setFocus();
+    edit->selectAll();
+    if (*text)
+      QTest::keyClicks(edit, text);
+    else
+      QTest::keyClick(edit, Qt::Key_Delete);
+    return edit;
   }
 
   // Lets queued work (a rejection waiting for its message box) run.

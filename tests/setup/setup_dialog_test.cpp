@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/pointer.h"
 #include "setup/sample_box.h"
 #include "setup/setup_dialog_fixture.h"
 
@@ -56,12 +57,18 @@ TEST_F(SetupDialogTest, TextBoxesAreHiddenUntilTheDialogIsActivated) {
   EXPECT_TRUE(Child<QLineEdit>("Text3")->hasFocus());
 }
 
+TEST_F(SetupDialogTest, ActivationPutsThePointerBackToTheDefault) {
+  SetScreenPointer(PointerShape::Hourglass);
+  Open();
+  EXPECT_EQ(ScreenPointer(), PointerShape::Default);
+}
+
 TEST_F(SetupDialogTest, TabWalksTheControlsInTheirOrder) {
   Open();
-  const char* order[] = {"Text3",    "chkShad",    "cmdFont",      "cmdColor",
-                         "Command2", "Text2",      "ChkStarfield", "ChkStarColor",
-                         "Text1",    "VScroll1",   "Text4",        "VScroll2",
-                         "Command1_0", "Command1_3", "Command1_1", "Command1_2", "Text3"};
+  const char* order[] = {"Text3",      "chkShad",      "cmdFont",      "cmdColor",   "Command2",
+                         "Text2",      "ChkStarfield", "ChkStarColor", "Text1",      "VScroll1",
+                         "Text4",      "VScroll2",     "Command1_0",   "Command1_3", "Command1_1",
+                         "Command1_2", "Text3"};
   Child<QLineEdit>("Text3")->setFocus();
   for (std::size_t i = 1; i < std::size(order); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -121,9 +128,7 @@ TEST_F(SetupDialogTest, LoadingWithTheStarfieldOffDisablesTheStarControls) {
 
 TEST_F(SetupDialogTest, MessageAndShadowGoStraightIntoTheSettings) {
   Open();
-  auto* text3 = Child<QLineEdit>("Text3");
-  text3->selectAll();
-  QTest::keyClicks(text3, "Hello");
+  Type("Text3", "Hello");
   EXPECT_EQ(settings().UserText, "Hello");
   QTest::mouseClick(Child<QCheckBox>("chkShad"), Qt::LeftButton);
   EXPECT_EQ(settings().ShadEnabl, -1);
@@ -139,10 +144,7 @@ std::vector<std::string> KeysOf(const std::string& file) {
 
 TEST_F(SetupDialogTest, OkWritesExactlyTheElevenKeysAndCloses) {
   Open();
-  auto* text1 = Child<QLineEdit>("Text1");
-  text1->setFocus();
-  text1->selectAll();
-  QTest::keyClicks(text1, "23");
+  Type("Text1", "23");
   QTest::mouseClick(Child<QPushButton>("Command1_0"), Qt::LeftButton);
   Settle();
   EXPECT_FALSE(dialog->isVisible());
@@ -157,10 +159,7 @@ TEST_F(SetupDialogTest, OkWritesExactlyTheElevenKeysAndCloses) {
 
 TEST_F(SetupDialogTest, EnterInANumberBoxSavesWhatWasTyped) {
   Open();
-  auto* text4 = Child<QLineEdit>("Text4");
-  text4->setFocus();
-  text4->selectAll();
-  QTest::keyClicks(text4, "8");
+  auto* text4 = Type("Text4", "8");
   QTest::keyClick(text4, Qt::Key_Return);
   Settle();
   EXPECT_FALSE(dialog->isVisible());
@@ -169,10 +168,7 @@ TEST_F(SetupDialogTest, EnterInANumberBoxSavesWhatWasTyped) {
 
 TEST_F(SetupDialogTest, OkWithARejectedNumberShowsTheMessageAndSavesNothing) {
   Open();
-  auto* text1 = Child<QLineEdit>("Text1");
-  text1->setFocus();
-  text1->selectAll();
-  QTest::keyClicks(text1, "200");
+  auto* text1 = Type("Text1", "200");
   QTest::keyClick(text1, Qt::Key_Return);
   Settle();
   EXPECT_TRUE(dialog->isVisible());
@@ -195,10 +191,7 @@ TEST_F(SetupDialogTest, SavingThatFailsSaysSoAndKeepsTheDialogOpen) {
 
 TEST_F(SetupDialogTest, TheCloseBoxClosesWithoutSavingEvenWithARejectedNumber) {
   Open();
-  auto* text1 = Child<QLineEdit>("Text1");
-  text1->setFocus();
-  text1->selectAll();
-  QTest::keyClicks(text1, "abc");
+  Type("Text1", "abc");
   dialog->close();
   Settle();
   EXPECT_FALSE(dialog->isVisible());

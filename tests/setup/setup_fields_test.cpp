@@ -15,13 +15,7 @@ class SetupFieldsTest : public SetupDialogTest {
  protected:
   // Types `text` over a box's content and moves the focus to `next`.
   void TypeAndLeave(const char* box, const char* text, const char* next = "chkShad") {
-    auto* edit = Child<QLineEdit>(box);
-    edit->setFocus();
-    edit->selectAll();
-    if (*text)
-      QTest::keyClicks(edit, text);
-    else
-      QTest::keyClick(edit, Qt::Key_Delete);
+    Type(box, text);
     Child<QWidget>(next)->setFocus();
     Settle();
   }
@@ -71,7 +65,8 @@ TEST_F(SetupFieldsTest, StarRatioTable) {
   const struct {
     const char* text;
     int stored;  // 0: rejected
-  } rows[] = {{"10.4", 10}, {"1.5", 2}, {"10.5", 10}, {"0.4", 0}, {"0.5", 0}, {"10.6", 0}, {"11", 0}};
+  } rows[] = {{"10.4", 10}, {"1.5", 2},  {"10.5", 10}, {"0.4", 0},
+              {"0.5", 0},   {"10.6", 0}, {"11", 0}};
   for (const auto& r : rows) {
     const int before = settings().NumStars;
     const std::size_t messages = boxes.seen().size();
@@ -146,10 +141,7 @@ TEST_F(SetupFieldsTest, TwoRejectedBoxesDoNotSendTheFocusBackAndForth) {
 
 TEST_F(SetupFieldsTest, ButtonsDoNothingWhileARejectionIsPending) {
   Open();
-  auto* text1 = Child<QLineEdit>("Text1");
-  text1->setFocus();
-  text1->selectAll();
-  QTest::keyClicks(text1, "abc");
+  auto* text1 = Type("Text1", "abc");
   QTest::mouseClick(Child<QPushButton>("Command1_3"), Qt::LeftButton);  // About
   Settle();
   EXPECT_FALSE(TheProgram().AboutFromSetup);
@@ -161,7 +153,7 @@ TEST_F(SetupFieldsTest, PressingTheTrack) {
   Open();
   auto* track = Child<QWidget>("Label3");
   const struct {
-    int px;      // pixels from the track's left edge (15 twips each)
+    int px;  // pixels from the track's left edge (15 twips each)
     int speed;
     int thumbX;  // in the frame: (120 + offset) / 15, rounded
   } rows[] = {{0, 1, 16}, {78, 50, 86}, {159, 100, 156}, {11, 2, 19}};
@@ -185,7 +177,7 @@ TEST_F(SetupFieldsTest, DraggingTheThumb) {
   EXPECT_EQ(settings().Playspeed, 50);
   EXPECT_EQ(ThumbX(), 86);
   QTest::mouseMove(thumb, at(40, 20));
-  EXPECT_EQ(settings().Playspeed, 22);  // (600 - 120) \ 21
+  EXPECT_EQ(settings().Playspeed, 22);   // (600 - 120) \ 21
   QTest::mouseMove(thumb, at(158, 20));  // past the right end: 94, and the drag ends
   EXPECT_EQ(settings().Playspeed, 94);
   EXPECT_EQ(ThumbX(), 148);
@@ -276,10 +268,7 @@ TEST_F(SetupFieldsTest, LetterShortcutsOutsideTextBoxes) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_D);
   EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>("Text1"));
   // In a text box the letters are typed.
-  auto* text3 = Child<QLineEdit>("Text3");
-  text3->setFocus();
-  text3->selectAll();
-  QTest::keyClicks(text3, "wdp");
+  auto* text3 = Type("Text3", "wdp");
   EXPECT_EQ(settings().UserText, "wdp");
   EXPECT_EQ(QApplication::focusWidget(), text3);
 }

@@ -9,8 +9,8 @@ TEST(SpeedSliderTest, PressRowsClampAndSitFiveTwipsLeft) {
   const struct {
     double x, offset;
     int speed;
-  } rows[] = {{0, 115, 1},      {-300, 115, 1},    {120, 115, 1},   {130, 125, 1},
-              {141, 136, 1},    {162, 157, 2},     {1170, 1165, 50}, {2219, 2214, 99},
+  } rows[] = {{0, 115, 1},       {-300, 115, 1},   {120, 115, 1},    {130, 125, 1},
+              {141, 136, 1},     {162, 157, 2},    {1170, 1165, 50}, {2219, 2214, 99},
               {2220, 2215, 100}, {5000, 2215, 100}};
   for (const auto& r : rows) {
     const ThumbPlace p = PlaceThumbAt(r.x);
@@ -20,10 +20,10 @@ TEST(SpeedSliderTest, PressRowsClampAndSitFiveTwipsLeft) {
 }
 
 TEST(SpeedSliderTest, SpeedOfAPositionRoundsHalvesToEvenBeforeDividing) {
-  EXPECT_EQ(SpeedOfPosition(120), 1);     // 0 is shown as 1
-  EXPECT_EQ(SpeedOfPosition(140.5), 1);   // 20.5 -> 20 -> 0 -> 1
-  EXPECT_EQ(SpeedOfPosition(182.5), 2);   // 62.5 -> 62 -> 2
-  EXPECT_EQ(SpeedOfPosition(183.5), 3);   // 63.5 -> 64 -> 3
+  EXPECT_EQ(SpeedOfPosition(120), 1);    // 0 is shown as 1
+  EXPECT_EQ(SpeedOfPosition(140.5), 1);  // 20.5 -> 20 -> 0 -> 1
+  EXPECT_EQ(SpeedOfPosition(182.5), 2);  // 62.5 -> 62 -> 2
+  EXPECT_EQ(SpeedOfPosition(183.5), 3);  // 63.5 -> 64 -> 3
   EXPECT_EQ(SpeedOfPosition(2220), 100);
   EXPECT_EQ(SpeedOfPosition(2100), 94);
 }
@@ -94,11 +94,11 @@ TEST(SpeedSliderTest, TypedSpeeds) {
     std::int16_t current;
     O outcome;
     int speed;  // after placing the thumb
-  } rows[] = {{"0.4", 50, O::Placed, 1},     {"100.6", 50, O::Placed, 100},
-              {"50.4", 50, O::Placed, 50},   {"50", 50, O::Unchanged, 0},
-              {"72", 50, O::Placed, 72},     {"101", 50, O::Rejected, 0},
-              {"0", 50, O::Rejected, 0},     {"abc", 50, O::Rejected, 0},
-              {"", 50, O::Rejected, 0},      {"-5", 50, O::Rejected, 0}};
+  } rows[] = {{"0.4", 50, O::Placed, 1},   {"100.6", 50, O::Placed, 100},
+              {"50.4", 50, O::Placed, 50}, {"50", 50, O::Unchanged, 0},
+              {"72", 50, O::Placed, 72},   {"101", 50, O::Rejected, 0},
+              {"0", 50, O::Rejected, 0},   {"abc", 50, O::Rejected, 0},
+              {"", 50, O::Rejected, 0},    {"-5", 50, O::Rejected, 0}};
   for (const auto& r : rows) {
     const TypedSpeed typed = ReadTypedSpeed(r.text, r.current);
     EXPECT_EQ(typed.outcome, r.outcome) << r.text;

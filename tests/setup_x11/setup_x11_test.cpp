@@ -115,13 +115,13 @@ class SetupProgram {
 };
 
 bool Has(const std::string& text, const std::string& line) {
-  return text.find(line + "\n") != std::string::npos || text.find(line + "\r\n") != std::string::npos;
+  return text.find(line + "\n") != std::string::npos ||
+         text.find(line + "\r\n") != std::string::npos;
 }
 
 // Answers the message box that a rejected number brings.
 void AnswerMessageBox() {
-  ASSERT_TRUE(WaitFor([] { return FindWindowA("SCRNSAVE:Orbelune 32") != 0; }))
-      << "no message box";
+  ASSERT_TRUE(WaitFor([] { return FindWindowA("SCRNSAVE:Orbelune 32") != 0; })) << "no message box";
   Xdotool("key Return");
   ASSERT_TRUE(WaitFor([] { return FindWindowA("SCRNSAVE:Orbelune 32") == 0; }));
 }
@@ -197,8 +197,7 @@ TEST(SetupDialogX11Test, PreviewRunsAShowThatAKeyEndsAndTheDialogComesBack) {
   for (const char* keys : {"alt+r", "Tab p"}) {
     Xdotool(std::string("key ") + keys);
     HWND show = 0;
-    ASSERT_TRUE(WaitFor([&] { return (show = FindWindowA("Orbelune")) != 0; }))
-        << "no show window";
+    ASSERT_TRUE(WaitFor([&] { return (show = FindWindowA("Orbelune")) != 0; })) << "no show window";
     const std::string geometry = Output("xdotool getwindowgeometry " + std::to_string(show));
     const std::string screen = Output("xdotool getdisplaygeometry");
     if (geometry.find(screen.substr(0, screen.find(' ')) + "x") == std::string::npos) {
