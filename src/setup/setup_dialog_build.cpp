@@ -69,6 +69,9 @@ void SetupDialog::BuildControls() {
   QPalette p = palette();
   p.setColor(QPalette::Window, kGrey);
   p.setColor(QPalette::Button, kGrey);
+  // Disabled captions in the classic dark grey, readable on the grey face.
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
   setPalette(p);
   setAutoFillBackground(true);
 
