@@ -5,7 +5,6 @@
 #include "hosts/daemon_host.h"
 
 #include <cstdio>
-#include <string_view>
 
 #include "core/error_trap.h"
 #include "engine/engine.h"
@@ -16,20 +15,13 @@
 #include "platform/text_canvas.h"
 #include "platform/toolkit.h"
 #include "platform/window_watch.h"
+#include "startup/report_error.h"
 
 namespace orbelune {
 namespace {
 
 constexpr int kCanvasPixels = 100;
 constexpr double kIdleWait = 0.5;  // seconds between looks while the window is too small
-
-// No one may answer a message box under a screen saver: errors go to the
-// daemon's log instead.
-void LogError(std::string_view context, const RuntimeError& error) {
-  std::fprintf(stderr, "orbelune: %.*s: error %d (%.*s)\n", static_cast<int>(context.size()),
-               context.data(), error.code, static_cast<int>(ErrorDescription(error.code).size()),
-               ErrorDescription(error.code).data());
-}
 
 class DaemonHost {
  public:
@@ -125,7 +117,9 @@ int RunDaemonHost(HWND window) {
         stderr);
     return 1;
   }
-  SetErrorReporter(&LogError);
+  // No one may answer a message box under a screen saver: errors go to the
+  // daemon's log instead.
+  SetErrorReporter(&PrintError);
   // Start-up showed an hourglass; the pointer belongs to the daemon.
   SetScreenPointer(PointerShape::Default);
   DaemonHost host(window);

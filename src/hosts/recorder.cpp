@@ -14,6 +14,7 @@
 #include "hosts/webp_animation.h"
 #include "platform/posix/atomic_file.h"
 #include "platform/text_canvas.h"
+#include "startup/report_error.h"
 
 namespace orbelune {
 namespace {
@@ -38,13 +39,6 @@ class FrameGrabber : public PresentTarget {
   int width_;
   std::vector<std::uint32_t> pixels_;
 };
-
-// No message boxes without a display: errors of the run go to stderr.
-void PrintError(std::string_view context, const RuntimeError& error) {
-  std::fprintf(stderr, "orbelune: %.*s: error %d: %.*s\n", static_cast<int>(context.size()),
-               context.data(), error.code, static_cast<int>(ErrorDescription(error.code).size()),
-               ErrorDescription(error.code).data());
-}
 
 class Progress {
  public:
@@ -116,6 +110,7 @@ int RunRecorder(const std::vector<std::string>& args) {
     return Fail("cannot write " + request.path + ": " + *why);
   }
   const ErrorReporter previous = CurrentErrorReporter();
+  // No message boxes without a display: errors of the run go to stderr.
   SetErrorReporter(&PrintError);
   const std::optional<std::string> bytes = Render(request);
   SetErrorReporter(previous);

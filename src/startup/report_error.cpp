@@ -1,6 +1,7 @@
 #include "startup/report_error.h"
 
 #include <array>
+#include <cstdio>
 #include <utility>
 
 #include "platform/message_box.h"
@@ -36,6 +37,13 @@ void ReportError(std::string_view context, const RuntimeError& error) {
   const std::string message = ErrorMessageText(error.code, context);
   if (error.code == kSilentHelpCode) return;
   MsgBox(message, MB_ICONEXCLAMATION, kProgramTitle);
+}
+
+void PrintError(std::string_view context, const RuntimeError& error) {
+  const std::string_view description = ErrorDescription(error.code);
+  std::fprintf(stderr, "orbelune: %.*s: error %d: %.*s\n", static_cast<int>(context.size()),
+               context.data(), error.code, static_cast<int>(description.size()),
+               description.data());
 }
 
 }  // namespace orbelune

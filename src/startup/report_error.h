@@ -15,4 +15,9 @@ std::string ErrorMessageText(std::int32_t code, std::string_view context);
 // waits for OK; code 3718 shows nothing.
 void ReportError(std::string_view context, const RuntimeError& error);
 
+// For modes where no one could answer a message box (no display, or under a
+// screen-saver daemon): writes "orbelune: context: error N: description" to
+// standard error.
+void PrintError(std::string_view context, const RuntimeError& error);
+
 }  // namespace orbelune

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "preview_host/child_process.h"
-#include "support/test_support.h"
+#include "preview_host/program_under_test.h"
 #include "window_services/foreign_display.h"
 
 namespace orbelune {
@@ -20,12 +19,7 @@ class DaemonWindowTest : public ::testing::Test {
  protected:
   std::unique_ptr<test::ChildProcess> Start(std::vector<std::string> args,
                                             std::vector<std::string> env = {}) {
-    args.insert(args.begin(), ORBELUNE_BINARY);
-    env.push_back("HOME=" + home.path().string());
-    env.push_back("XDG_CONFIG_HOME=" + home.file("config"));
-    env.push_back("QT_QPA_PLATFORM=xcb");
-    env.push_back("QT_LOGGING_RULES=qt.qpa.xcb.debug=true");
-    return std::make_unique<test::ChildProcess>(args, env);
+    return test::StartOrbelune(std::move(args), home, std::move(env));
   }
 
   // True once our surface lies in `window` at 0,0 with the given size.
@@ -45,12 +39,6 @@ class DaemonWindowTest : public ::testing::Test {
                            [&] { return other.Pixels(window, width, height) != first; });
   }
 
-  static void ExpectCleanEnd(test::ChildProcess& mode) {
-    ASSERT_TRUE(mode.WaitForExit(kEndSeconds)) << "the display mode did not end";
-    EXPECT_EQ(mode.status(), 0);
-    EXPECT_EQ(mode.ErrorOutput().find("XCB error"), std::string::npos) << mode.ErrorOutput();
-  }
-
   test::TempDir home;
   test::ForeignDisplay other;
 };
@@ -66,7 +54,7 @@ TEST_F(DaemonWindowTest, DrawsIntoTheGivenWindowFollowsItsSizeAndEndsOnSigterm) 
   EXPECT_TRUE(FramesChange(window, 400, 300));
 
   mode->Signal(SIGTERM);
-  ExpectCleanEnd(*mode);
+  test::ExpectCleanEnd(*mode);
   EXPECT_TRUE(other.Children(window).empty());
 }
 
@@ -78,7 +66,7 @@ TEST_F(DaemonWindowTest, RootModeFindsTheWindowInTheEnvironmentAndEndsWithIt) {
   ASSERT_TRUE(WaitForSurface(window, 256, 192)) << mode->ErrorOutput();
   EXPECT_TRUE(FramesChange(window, 256, 192));
   other.Destroy(window);
-  ExpectCleanEnd(*mode);
+  test::ExpectCleanEnd(*mode);
 }
 
 TEST_F(DaemonWindowTest, NoWindowToDrawInIsToldPlainly) {

@@ -8,26 +8,18 @@
 #include <vector>
 
 #include "platform/user.h"
-#include "preview_host/child_process.h"
-#include "support/test_support.h"
+#include "preview_host/program_under_test.h"
 #include "window_services/foreign_display.h"
 
 namespace orbelune {
 namespace {
 
 constexpr double kStartSeconds = 15.0;
-constexpr double kEndSeconds = 5.0;
 
 class PreviewProcessTest : public ::testing::Test {
  protected:
-  // Starts a preview in `window`, with default settings and the toolkit's
-  // X error messages switched on, so that one would show in its output.
   std::unique_ptr<test::ChildProcess> StartPreview(std::uint32_t window) {
-    return std::make_unique<test::ChildProcess>(
-        std::vector<std::string>{ORBELUNE_BINARY, "/p", std::to_string(window)},
-        std::vector<std::string>{"HOME=" + home.path().string(),
-                                 "XDG_CONFIG_HOME=" + home.file("config"),
-                                 "QT_QPA_PLATFORM=xcb", "QT_LOGGING_RULES=qt.qpa.xcb.debug=true"});
+    return test::StartOrbelune({"/p", std::to_string(window)}, home);
   }
 
   // The picture that the preview put into `window`, once it is there.
@@ -39,12 +31,6 @@ class PreviewProcessTest : public ::testing::Test {
       return picture != 0;
     });
     return picture;
-  }
-
-  static void ExpectCleanEnd(test::ChildProcess& preview) {
-    ASSERT_TRUE(preview.WaitForExit(kEndSeconds)) << "the preview did not end";
-    EXPECT_EQ(preview.status(), 0);
-    EXPECT_EQ(preview.ErrorOutput().find("XCB error"), std::string::npos) << preview.ErrorOutput();
   }
 
   test::TempDir home;
@@ -72,7 +58,7 @@ TEST_F(PreviewProcessTest, FillsTheWindowWithChangingFrames) {
   EXPECT_TRUE(test::WaitUntil(kStartSeconds, [&] { return other.Pixels(parent, 152, 112) != first; }));
   EXPECT_TRUE(preview->running());
   preview->Signal(SIGTERM);
-  ExpectCleanEnd(*preview);
+  test::ExpectCleanEnd(*preview);
 }
 
 TEST_F(PreviewProcessTest, ACloseRequestOrAStopSignalTakesThePictureBackAndEnds) {
@@ -90,7 +76,7 @@ TEST_F(PreviewProcessTest, ACloseRequestOrAStopSignalTakesThePictureBackAndEnds)
       preview->Signal(c.signal);
     else
       other.SendClose(picture);
-    ExpectCleanEnd(*preview);
+    test::ExpectCleanEnd(*preview);
     // The other program's window is as it was: there, empty, its own size.
     EXPECT_NE(IsWindow(parent), 0);
     EXPECT_TRUE(other.Children(parent).empty());
@@ -107,7 +93,7 @@ TEST_F(PreviewProcessTest, APreviewWindowDestroyedWithoutNoticeEndsTheRunQuietly
   auto preview = StartPreview(parent);
   ASSERT_NE(WaitForPicture(parent), 0u) << preview->ErrorOutput();
   other.Destroy(parent);
-  ExpectCleanEnd(*preview);
+  test::ExpectCleanEnd(*preview);
 }
 
 TEST_F(PreviewProcessTest, NoWindowOrOneTooSmallEndsAtOnceWithoutDrawing) {
@@ -118,7 +104,7 @@ TEST_F(PreviewProcessTest, NoWindowOrOneTooSmallEndsAtOnceWithoutDrawing) {
   for (const std::uint32_t window : {0u, 0x1FFFFFF0u, tooSmall, tooNarrow, tooLow}) {
     SCOPED_TRACE(window);
     auto preview = StartPreview(window);
-    ExpectCleanEnd(*preview);
+    test::ExpectCleanEnd(*preview);
   }
   for (const xcb_window_t window : {tooSmall, tooNarrow, tooLow})
     EXPECT_TRUE(other.Children(window).empty());
@@ -134,12 +120,12 @@ TEST_F(PreviewProcessTest, ASecondPreviewEndsAtOnceWhileOneRuns) {
   EXPECT_NE(FindWindowA("Orbelune Preview"), 0u);
 
   auto again = StartPreview(second);
-  ExpectCleanEnd(*again);
+  test::ExpectCleanEnd(*again);
   EXPECT_TRUE(other.Children(second).empty());
   EXPECT_TRUE(running->running());
 
   running->Signal(SIGTERM);
-  ExpectCleanEnd(*running);
+  test::ExpectCleanEnd(*running);
   EXPECT_EQ(FindWindowA("Orbelune Preview"), 0u);
 }
 

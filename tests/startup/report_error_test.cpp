@@ -25,5 +25,12 @@ TEST(ErrorMessageTextTest, NegativeCodeHasNoBlankBeforeTheSign) {
   EXPECT_EQ(text.rfind("Error in Sub Main (-5 ", 0), 0u) << text;
 }
 
+TEST(PrintErrorTest, WritesOneLineToStandardError) {
+  testing::internal::CaptureStderr();
+  PrintError("Show - Make_DCs", RuntimeError(13));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "orbelune: Show - Make_DCs: error 13: Type mismatch\n");
+}
+
 }  // namespace
 }  // namespace orbelune

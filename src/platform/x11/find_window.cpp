@@ -8,18 +8,13 @@
 
 #include "platform/user.h"
 #include "platform/x11/x_connection.h"
+#include "platform/x11/x_reply.h"
 
 namespace orbelune {
 namespace {
 
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-template <class T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  Reply<xcb_intern_atom_reply_t> reply(
+  XReply<xcb_intern_atom_reply_t> reply(
       xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
   return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
@@ -27,7 +22,7 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 bool NameIs(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
             std::string_view caption) {
   if (property == XCB_ATOM_NONE) return false;
-  Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+  XReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
       c, xcb_get_property(c, 0, w, property, type, 0, 1024), nullptr));
   if (!reply || reply->type == XCB_ATOM_NONE) return false;
   const auto* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
@@ -36,7 +31,7 @@ bool NameIs(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t
 }
 
 std::vector<xcb_window_t> Children(xcb_connection_t* c, xcb_window_t w) {
-  Reply<xcb_query_tree_reply_t> reply(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+  XReply<xcb_query_tree_reply_t> reply(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
   if (!reply) return {};
   const xcb_window_t* first = xcb_query_tree_children(reply.get());
   return {first, first + xcb_query_tree_children_length(reply.get())};
