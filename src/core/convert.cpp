@@ -1,7 +1,6 @@
 #include "core/convert.h"
 
 #include <cctype>
-#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -60,11 +59,15 @@ Int RoundChecked(double value) {
 }  // namespace
 
 double RoundHalfEven(double value) {
-  const int saved = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double r = std::nearbyint(value);
-  std::fesetround(saved);
-  return r;
+  // Independent of the floating-point rounding mode, and cheap enough for
+  // the thousands of conversions of every frame. value - floor(value) is
+  // exact for every double.
+  if (!std::isfinite(value)) return value;
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  if (fraction != 0.5) return fraction < 0.5 ? below : below + 1.0;
+  const double half = below * 0.5;  // exact: is `below` even?
+  return half == std::floor(half) ? below : below + 1.0;
 }
 
 std::int16_t ToInt16(double value) { return RoundChecked<std::int16_t>(value); }

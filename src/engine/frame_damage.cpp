@@ -55,6 +55,35 @@ void FrameDamage::AddClipped(std::vector<RECT>& to, const RECT& r, std::int32_t 
   if (c.left < c.right && c.top < c.bottom) to.push_back(c);
 }
 
+namespace {
+std::int64_t Area(const RECT& r) {
+  return std::int64_t{r.right - r.left} * (r.bottom - r.top);
+}
+}  // namespace
+
+void FrameDamage::AddPairs(std::int32_t width, std::int32_t height) {
+  // The lists are in drawing order, so entry k of both is mostly the same
+  // object before and after its step: one rectangle around the two copies
+  // fewer pixels than two that overlap.
+  const std::size_t n = std::max(onScreen_.size(), inBuffer_.size());
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k >= onScreen_.size() || k >= inBuffer_.size()) {
+      AddClipped(present_, k < onScreen_.size() ? onScreen_[k] : inBuffer_[k], width, height);
+      continue;
+    }
+    const RECT& a = onScreen_[k];
+    const RECT& b = inBuffer_[k];
+    const RECT both{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                    std::max(a.bottom, b.bottom)};
+    if (Area(both) <= Area(a) + Area(b)) {
+      AddClipped(present_, both, width, height);
+    } else {
+      AddClipped(present_, a, width, height);
+      AddClipped(present_, b, width, height);
+    }
+  }
+}
+
 void FrameDamage::EndFrame() {
   // Only the surface is ever cleared or shown, so only it is tracked.
   for (const RECT& r : drawn_) AddClipped(inBuffer_, r, frameWidth_, frameHeight_);
@@ -72,8 +101,7 @@ void FrameDamage::Present(HDC window, HDC backBuffer, std::int32_t width, std::i
   if (!screenKnown_ || whole || w != screenWidth_ || h != screenHeight_) {
     present_.push_back(RECT{0, 0, w, h});
   } else {
-    for (const RECT& r : onScreen_) AddClipped(present_, r, w, h);
-    for (const RECT& r : inBuffer_) AddClipped(present_, r, w, h);
+    AddPairs(w, h);
   }
   onScreen_.clear();
   for (const RECT& r : inBuffer_) AddClipped(onScreen_, r, w, h);

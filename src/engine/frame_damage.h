@@ -34,6 +34,7 @@ class FrameDamage {
 
  private:
   void EndFrame();
+  void AddPairs(std::int32_t width, std::int32_t height);
   static void AddClipped(std::vector<RECT>& to, const RECT& r, std::int32_t width,
                          std::int32_t height);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/gdi.h"
 #include "platform/soft/gdi_table.h"
@@ -47,6 +48,33 @@ std::pair<std::int64_t, std::int64_t> RowSpan(std::int64_t w, std::int64_t h, st
   return {first, last + 1};
 }
 
+// The spans of every row of a box: the outline's from the outer ellipse, the
+// fill's from the ellipse of the box shrunk by the pen's pixel on each side.
+struct RowSpans {
+  std::int64_t outerFrom, outerTo, innerFrom, innerTo;  // columns within the box
+};
+
+RowSpans SpansOfRow(std::int64_t w, std::int64_t h, std::int64_t row) {
+  const auto [outerFrom, outerTo] = RowSpan(w, h, row);
+  std::pair<std::int64_t, std::int64_t> inner{0, 0};
+  if (w > 2 && h > 2 && row > 0 && row < h - 1) inner = RowSpan(w - 2, h - 2, row - 1);
+  if (inner.second <= inner.first) return {outerFrom, outerTo, 0, 0};
+  return {outerFrom, outerTo, inner.first + 1, inner.second + 1};
+}
+
+// Stars are small and come in few sizes: their rows are worked out once.
+constexpr std::int64_t kCachedSide = 48;
+
+const RowSpans* CachedSpans(std::int64_t w, std::int64_t h) {
+  if (w > kCachedSide || h > kCachedSide) return nullptr;
+  static std::vector<std::vector<RowSpans>> cache(kCachedSide * kCachedSide);
+  std::vector<RowSpans>& rows = cache[static_cast<std::size_t>((w - 1) * kCachedSide + (h - 1))];
+  if (rows.empty()) {
+    for (std::int64_t row = 0; row < h; ++row) rows.push_back(SpansOfRow(w, h, row));
+  }
+  return rows.data();
+}
+
 void FillSpan(const Picture& p, std::int64_t y, std::int64_t from, std::int64_t to,
               std::uint32_t pixel) {
   from = std::max<std::int64_t>(from, 0);
@@ -75,17 +103,16 @@ int Ellipse(HDC dc, int left, int top, int right, int bottom) {
   if (w <= 0 || h <= 0) return 1;
   const std::int64_t rowFrom = std::max<std::int64_t>(t, 0);
   const std::int64_t rowTo = std::min<std::int64_t>(b, p.height);
+  const RowSpans* cached = CachedSpans(w, h);
   for (std::int64_t y = rowFrom; y < rowTo; ++y) {
-    const auto [outerFrom, outerTo] = RowSpan(w, h, y - t);
-    std::pair<std::int64_t, std::int64_t> inner{0, 0};
-    if (w > 2 && h > 2 && y > t && y < b - 1) inner = RowSpan(w - 2, h - 2, y - t - 1);
-    if (inner.second <= inner.first) {
-      FillSpan(p, y, l + outerFrom, l + outerTo, line);
+    const RowSpans s = cached ? cached[y - t] : SpansOfRow(w, h, y - t);
+    if (s.innerTo <= s.innerFrom) {
+      FillSpan(p, y, l + s.outerFrom, l + s.outerTo, line);
       continue;
     }
-    FillSpan(p, y, l + outerFrom, l + 1 + inner.first, line);
-    FillSpan(p, y, l + 1 + inner.first, l + 1 + inner.second, fill);
-    FillSpan(p, y, l + 1 + inner.second, l + outerTo, line);
+    FillSpan(p, y, l + s.outerFrom, l + s.innerFrom, line);
+    FillSpan(p, y, l + s.innerFrom, l + s.innerTo, fill);
+    FillSpan(p, y, l + s.innerTo, l + s.outerTo, line);
   }
   if (rowFrom < rowTo) {
     context->bounds.Add(static_cast<int>(std::clamp<std::int64_t>(l, 0, p.width)),
