@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 
+#include "platform/taskbar.h"
 #include "setup/setup_dialog.h"
 
 namespace orbelune {
@@ -14,6 +15,8 @@ void ShowFrmSetupModal() {
   // its own, opened from the dialog) from ever getting the keyboard.
   QEventLoop untilClosed;
   QObject::connect(&dialog, &QDialog::finished, &untilClosed, &QEventLoop::quit);
+  // Like the show window, the dialog is left out of the taskbar and pager.
+  KeepOffTaskbar(static_cast<HWND>(dialog.winId()));
   dialog.show();
   dialog.activateWindow();
   untilClosed.exec();

@@ -189,6 +189,27 @@ TEST(SetupDialogX11Test, ASecondStartWhileTheDialogIsOpenEndsAtOnce) {
   EXPECT_EQ(first.WaitForExit(), 0);
 }
 
+// What another client reads of a window property, through xprop.
+std::string PropertyOf(HWND window, const char* property) {
+  const std::string command = "xprop -id " + std::to_string(window) + " " + property;
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+TEST(SetupDialogX11Test, TheDialogIsLeftOutOfTheTaskbar) {
+  SetupProgram program;
+  program.Start();
+  const std::string state = PropertyOf(FindWindowA("Orbelune Setup"), "_NET_WM_STATE");
+  EXPECT_NE(state.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << state;
+  Xdotool("key Escape");
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
 TEST(SetupDialogX11Test, PreviewRunsAShowThatAKeyEndsAndTheDialogComesBack) {
   SetupProgram program;
   program.Start();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/screen_saver_window.h"
+#include "platform/x11/qt_connection.h"
 #include "platform/toolkit.h"
 #include "platform/user.h"
 
@@ -30,10 +31,7 @@ GrabState& TheGrab() {
 
 // The grab must be Qt's own connection's: the server reports grabbed input
 // to the client that grabbed.
-xcb_connection_t* QtConnection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
+xcb_connection_t* QtConnection() { return ToolkitConnection(); }
 
 // Both grabs report our own windows' input to them as usual (owner events),
 // so the password dialog still gets its keys and clicks; everything else on

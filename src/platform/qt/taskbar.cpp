@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/taskbar.h"
+#include "platform/x11/qt_connection.h"
 
 namespace orbelune {
 namespace {
@@ -22,11 +23,11 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 }  // namespace
 
 void KeepOffTaskbar(HWND window) {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || window == 0) return;
   // Qt's own connection, so that the request follows the window's creation;
-  // Qt keeps the states it finds on the window when it maps it.
-  xcb_connection_t* c = x11->connection();
+  // Qt keeps the states it finds on the window when it maps it. Other
+  // platforms (offscreen) have no such connection.
+  xcb_connection_t* c = ToolkitConnection();
+  if (!c || window == 0) return;
   const std::vector<xcb_atom_t> states{Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
                                        Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
   xcb_change_property(c, XCB_PROP_MODE_APPEND, window, Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
