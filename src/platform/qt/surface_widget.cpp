@@ -24,10 +24,19 @@ SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
   picture_.fill(Qt::black);
 }
 
-void SurfaceWidget::resizeEvent(QResizeEvent* event) {
+void SurfaceWidget::resizeEvent(QResizeEvent*) { FitPicture(); }
+
+const QImage& SurfaceWidget::Picture() {
+  FitPicture();
+  return picture_;
+}
+
+// A hidden widget gets its resize event only when it is shown, so the
+// picture is also fitted whenever something is presented.
+void SurfaceWidget::FitPicture() {
   const qreal ratio = devicePixelRatioF();
-  const QSize pixels(static_cast<int>(std::lround(event->size().width() * ratio)),
-                     static_cast<int>(std::lround(event->size().height() * ratio)));
+  const QSize pixels(static_cast<int>(std::lround(width() * ratio)),
+                     static_cast<int>(std::lround(height() * ratio)));
   if (pixels == picture_.size() || pixels.isEmpty()) return;
   QImage next(pixels, QImage::Format_RGB32);
   next.fill(Qt::black);
@@ -65,12 +74,14 @@ void SurfaceWidget::CopyIn(const std::uint32_t* pixels, int stride, int x, int y
 
 void SurfaceWidget::Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
                             int height) {
+  FitPicture();
   CopyIn(pixels, stride, x, y, width, height);
   WaitForNextRefresh();
 }
 
 void SurfaceWidget::PresentRegion(const std::uint32_t* origin, int stride, const RECT* rects,
                                   int count) {
+  FitPicture();
   for (int i = 0; i < count; ++i) {
     const RECT& r = rects[i];
     CopyIn(origin + static_cast<std::ptrdiff_t>(r.top) * stride + r.left, stride, r.left, r.top,

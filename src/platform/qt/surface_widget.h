@@ -15,6 +15,7 @@
 // event queue (WaitForEvents) and handles events meanwhile: input and close
 // handlers may run inside a present.
 #include <QImage>
+#include <QResizeEvent>
 #include <QWidget>
 #include <cstdint>
 
@@ -29,8 +30,9 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   explicit SurfaceWidget(QWidget* parent = nullptr);
 
   PresentTarget& Target() { return *this; }
-  // The picture as presented so far (device pixels, Format_RGB32).
-  const QImage& Picture() const { return picture_; }
+  // The picture as presented so far (device pixels, Format_RGB32), of the
+  // widget's size.
+  const QImage& Picture();
   // Turns the wait after each frame off (for example when nothing is shown).
   void SetPacing(bool on) { pacing_ = on; }
 
@@ -44,6 +46,7 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void FitPicture();
   void CopyIn(const std::uint32_t* pixels, int stride, int x, int y, int width, int height);
   double RefreshPeriod() const;
   void WaitForNextRefresh();
