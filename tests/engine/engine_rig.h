@@ -22,6 +22,20 @@ inline Settings LargestSettings() {
   return s;
 }
 
+// An engine with no surfaces: for the run values, placement and waiting.
+struct BareEngine {
+  explicit BareEngine(Settings s = {}) : settings(std::move(s)), engine(settings, flags) {}
+  Settings settings;
+  RunFlags flags;
+  Engine engine;
+};
+
+inline Settings AtSpeed(std::int16_t speed) {
+  Settings s;
+  s.Playspeed = speed;
+  return s;
+}
+
 struct EngineRig {
   EngineRig(Settings s, int width, int height, RunMode mode = RunMode::FullScreen)
       : settings(std::move(s)), engine(settings, flags), screen(width, height), canvas(100, 100) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/engine_rig.h"
 #include "platform/clock.h"
 
 namespace orbelune {
@@ -20,14 +21,8 @@ struct ListClock {
   }
 };
 
-struct Waiter {
-  Settings settings;
-  RunFlags flags;
-  Engine engine{settings, flags};
-  ListClock* clock = nullptr;
-  explicit Waiter(ListClock& c) : clock(&c) {
-    engine.SetClock([&c] { return c(); });
-  }
+struct Waiter : test::BareEngine {
+  explicit Waiter(ListClock& c) { engine.SetClock([&c] { return c(); }); }
 };
 
 TEST(FrameWait, AcrossMidnight) {
@@ -59,9 +54,9 @@ TEST(FrameWait, ReturnsAtOnceWhenStoppedBusyOrWithoutDelay) {
 }
 
 TEST(FrameWait, AHandlerSettingMouseExitEndsABlockedWait) {
-  Settings s;
-  RunFlags flags;
-  Engine engine(s, flags);
+  test::BareEngine bare;
+  Engine& engine = bare.engine;
+  RunFlags& flags = bare.flags;
   // The handler runs inside the wait, which blocks on the event queue.
   QTimer::singleShot(20, [&] { flags.MouseExit = true; });
   const double start = MonotonicSeconds();
@@ -84,10 +79,8 @@ TEST(FrameWait, MouseExitSetDuringATurnEndsItWithoutBlocking) {
 }
 
 TEST(RunFrameLoop, PreviewEndsWhenItsParentIsGone) {
-  Settings s;
-  s.Playspeed = 70;
-  RunFlags flags;
-  Engine engine(s, flags);
+  test::BareEngine bare(test::AtSpeed(70));
+  Engine& engine = bare.engine;
   engine.PrepareRun(RunMode::Preview);
   int passes = 0;
   engine.RunFrameLoop(RunMode::Preview, [&] { return ++passes < 5; });
@@ -96,12 +89,10 @@ TEST(RunFrameLoop, PreviewEndsWhenItsParentIsGone) {
 }
 
 TEST(RunFrameLoop, EndsAtOnceWhenStopRequested) {
-  Settings s;
-  s.Playspeed = 100;
-  RunFlags flags;
-  Engine engine(s, flags);
+  test::BareEngine bare(test::AtSpeed(100));
+  Engine& engine = bare.engine;
   engine.PrepareRun(RunMode::FullScreen);
-  flags.StopRequested = true;
+  bare.flags.StopRequested = true;
   engine.RunFrameLoop(RunMode::FullScreen);
   EXPECT_FLOAT_EQ(engine.WarpFactor, 0.0001f);
 }

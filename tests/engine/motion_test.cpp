@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/engine_rig.h"
 #include "engine/motion.h"
 
 namespace orbelune {
 namespace {
 
 TEST(ObjectStep, WorkedExampleOnAn800By600Surface) {
-  Settings s;
-  s.Playspeed = 70;
+  Settings s = test::AtSpeed(70);
   s.NumPics = 1;
   s.UserText = "x";
-  RunFlags flags;
-  Engine engine(s, flags);
+  test::BareEngine bare(s);
+  Engine& engine = bare.engine;
   engine.PrepareRun(RunMode::FullScreen);
   engine.SetSurfaceSize(800, 600);
   engine.WarpFactor = 0.8192f;
@@ -20,7 +20,7 @@ TEST(ObjectStep, WorkedExampleOnAn800By600Surface) {
   ASSERT_EQ(engine.SpeedLevel, 74);
   const float b = motion::Growth(engine.SpeedLevel);
   EXPECT_FLOAT_EQ(b, 2.48f);
-  EXPECT_EQ(motion::Slowness(s.Playspeed), 20);
+  EXPECT_EQ(motion::Slowness(70), 20);
 
   struct Row {
     int frame;

@@ -6,16 +6,12 @@
 
 #include "core/runtime_error.h"
 #include "engine/engine.h"
+#include "engine/engine_rig.h"
 
 namespace orbelune {
 namespace {
 
-struct Fixture {
-  explicit Fixture(Settings s = {}) : settings(std::move(s)), engine(settings, flags) {}
-  Settings settings;
-  RunFlags flags;
-  Engine engine;
-};
+using Fixture = test::BareEngine;
 
 TEST(RandomCoordinate, NeverGivesAvoidAndDoublesItsNeighbour) {
   Fixture f;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/engine_rig.h"
 
 namespace orbelune {
 namespace {
@@ -18,10 +19,8 @@ class WarpRamp : public ::testing::TestWithParam<RampCase> {};
 
 TEST_P(WarpRamp, ReachesItsFinalFactorAndStays) {
   const RampCase& c = GetParam();
-  Settings s;
-  s.Playspeed = c.speed;
-  RunFlags flags;
-  Engine engine(s, flags);
+  test::BareEngine bare(test::AtSpeed(c.speed));
+  Engine& engine = bare.engine;
   engine.PrepareRun(c.mode);
   EXPECT_EQ(engine.SpeedLevel, c.level);
   EXPECT_FLOAT_EQ(engine.FrameDelay, c.delay);
@@ -55,13 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RampCase{RunMode::Preview, 100, 60, 9, 0.512f, 0.0008f}));
 
 TEST(PrepareRun, TextEnabledFollowsTheMessage) {
-  Settings s;
-  s.Playspeed = 70;
-  RunFlags flags;
-  Engine engine(s, flags);
+  test::BareEngine bare(test::AtSpeed(70));
+  Engine& engine = bare.engine;
   engine.PrepareRun(RunMode::FullScreen);
   EXPECT_FALSE(engine.TextEnabled);
-  s.UserText = "x";
+  bare.settings.UserText = "x";
   engine.PrepareRun(RunMode::FullScreen);
   EXPECT_TRUE(engine.TextEnabled);
 }
