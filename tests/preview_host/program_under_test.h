@@ -13,16 +13,17 @@
 namespace orbelune::test {
 
 // Its own home (default settings), the X11 platform, and the toolkit's X error
-// messages switched on, so that an X error would show in its error output.
+// messages switched on, so that an X error would show in its error output;
+// `env` may change any of these (NAME=value, or NAME alone to unset it).
 inline std::unique_ptr<ChildProcess> StartOrbelune(std::vector<std::string> args,
                                                    const TempDir& home,
                                                    std::vector<std::string> env = {}) {
   args.insert(args.begin(), ORBELUNE_BINARY);
-  env.push_back("HOME=" + home.path().string());
-  env.push_back("XDG_CONFIG_HOME=" + home.file("config"));
-  env.push_back("QT_QPA_PLATFORM=xcb");
-  env.push_back("QT_LOGGING_RULES=qt.qpa.xcb.debug=true");
-  return std::make_unique<ChildProcess>(args, env);
+  std::vector<std::string> all{"HOME=" + home.path().string(),
+                               "XDG_CONFIG_HOME=" + home.file("config"), "QT_QPA_PLATFORM=xcb",
+                               "QT_LOGGING_RULES=qt.qpa.xcb.debug=true"};
+  all.insert(all.end(), env.begin(), env.end());  // the caller's word is the last
+  return std::make_unique<ChildProcess>(args, all);
 }
 
 // Ended within `seconds`, with status 0 and without an X error.

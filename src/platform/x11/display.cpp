@@ -4,6 +4,8 @@
 
 namespace orbelune {
 
-bool DisplayAvailable() { return static_cast<bool>(XConnection()); }
+// The connection stays open for the services that need it later: an X server
+// may reset a connection that is opened just after another one was closed.
+bool DisplayAvailable() { return static_cast<bool>(SharedXConnection()); }
 
 }  // namespace orbelune

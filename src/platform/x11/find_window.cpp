@@ -40,7 +40,7 @@ std::vector<xcb_window_t> Children(xcb_connection_t* c, xcb_window_t w) {
 }  // namespace
 
 HWND FindWindowA(std::string_view caption) {
-  XConnection x;
+  XConnection& x = SharedXConnection();
   if (!x) return 0;
   xcb_connection_t* c = x.get();
   const xcb_atom_t netWmName = Atom(c, "_NET_WM_NAME");

@@ -26,8 +26,10 @@ class XConnection {
   xcb_window_t root_ = 0;
 };
 
-// The process's long-lived connection, opened on first use, for services that
-// are asked often (IsWindow before every frame) and must stay cheap.
+// The process's long-lived connection, opened on first use and kept to the end:
+// services asked often (IsWindow before every frame) stay cheap, and no
+// connection of ours is closed just before the toolkit or a service opens one
+// (a server may reset a connection opened right after another was closed).
 XConnection& SharedXConnection();
 
 }  // namespace orbelune
