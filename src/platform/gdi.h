@@ -35,6 +35,10 @@ class PresentTarget {
   // picture. By default each rectangle is presented on its own.
   virtual void PresentRegion(const std::uint32_t* origin, int stride, const RECT* rects,
                              int count);
+  // Called before each copy into the window's context, before its source is
+  // even looked at: a window that paces its frames waits here (and may handle
+  // window events, which may delete drawing objects). By default: no wait.
+  virtual void AwaitFrame() {}
 };
 
 // A context whose BitBlt destination is a window. Release it with DeleteDC.

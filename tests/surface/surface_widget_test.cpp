@@ -61,15 +61,35 @@ TEST(SurfaceWidget, ResizingKeepsWhatWasPresented) {
 TEST(SurfaceWidget, NoMoreThanOneFrameARefreshAndEventsRunMeanwhile) {
   SurfaceWidget surface;
   surface.resize(4, 4);
-  const std::uint32_t white = 0xFFFFFFFFu;
+  std::vector<std::uint32_t> frame(16, 0xFFFFFFFFu);
+  const HDC source = CreatePixelsDC(frame.data(), 4, 4, 4);
+  const HDC window = CreateWindowDC(surface.Target(), 4, 4);
+  BitBlt(window, 0, 0, 4, 4, source, 0, 0, SRCCOPY);
   bool handled = false;
   QTimer::singleShot(0, [&] { handled = true; });
   const double start = MonotonicSeconds();
-  for (int frame = 0; frame < 3; ++frame) surface.Present(&white, 1, 0, 0, 1, 1);
-  // Three frames cover at least three refreshes of the (unknown, so 60 Hz)
+  BitBlt(window, 0, 0, 4, 4, source, 0, 0, SRCCOPY);
+  BitBlt(window, 0, 0, 4, 4, source, 0, 0, SRCCOPY);
+  // Two more frames wait for two refreshes of the (here unknown, so 60 Hz)
   // display; an event posted before them was handled inside the waits.
-  EXPECT_GE(MonotonicSeconds() - start, 3 * 0.95 / 60.0);
+  EXPECT_GE(MonotonicSeconds() - start, 2 * 0.95 / 60.0);
   EXPECT_TRUE(handled);
+  DeleteDC(window);
+  DeleteDC(source);
+}
+
+TEST(SurfaceWidget, ASourceDeletedDuringTheWaitIsNotRead) {
+  SurfaceWidget surface;
+  surface.resize(4, 4);
+  std::vector<std::uint32_t> frame(16, 0xFFFFFFFFu);
+  HDC source = CreatePixelsDC(frame.data(), 4, 4, 4);
+  const HDC window = CreateWindowDC(surface.Target(), 4, 4);
+  BitBlt(window, 0, 0, 1, 1, source, 0, 0, SRCCOPY);
+  // A close handler that releases the surfaces runs inside the next wait.
+  QTimer::singleShot(0, [&] { DeleteDC(source); });
+  EXPECT_EQ(BitBlt(window, 0, 0, 4, 4, source, 0, 0, SRCCOPY), 0);
+  EXPECT_EQ(At(surface, 3, 3), kBlack);
+  DeleteDC(window);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void SurfaceWidget::Present(const std::uint32_t* pixels, int stride, int x, int 
                             int height) {
   FitPicture();
   CopyIn(pixels, stride, x, y, width, height);
-  WaitForNextRefresh();
+  lastFrame_ = MonotonicSeconds();
 }
 
 void SurfaceWidget::PresentRegion(const std::uint32_t* origin, int stride, const RECT* rects,
@@ -87,7 +87,7 @@ void SurfaceWidget::PresentRegion(const std::uint32_t* origin, int stride, const
     CopyIn(origin + static_cast<std::ptrdiff_t>(r.top) * stride + r.left, stride, r.left, r.top,
            r.right - r.left, r.bottom - r.top);
   }
-  WaitForNextRefresh();
+  lastFrame_ = MonotonicSeconds();
 }
 
 double SurfaceWidget::RefreshPeriod() const {
@@ -97,13 +97,14 @@ double SurfaceWidget::RefreshPeriod() const {
   return 1.0 / rate;
 }
 
-void SurfaceWidget::WaitForNextRefresh() {
-  if (!pacing_) return;
-  const double now = MonotonicSeconds();
-  const double deadline = now + RefreshPeriod();
-  // Handlers that run inside the wait may close or delete this window: from
-  // here on only locals are used.
-  for (double t = now; t < deadline; t = MonotonicSeconds()) WaitForEvents(deadline - t);
+void SurfaceWidget::AwaitFrame() {
+  if (!pacing_ || lastFrame_ < 0.0) return;
+  // The time since the last frame (the engine's wait, its yields, composing
+  // the next frame) counts towards the refresh.
+  const double deadline = lastFrame_ + RefreshPeriod();
+  for (double t = MonotonicSeconds(); t < deadline; t = MonotonicSeconds()) {
+    WaitForEvents(deadline - t);
+  }
 }
 
 }  // namespace orbelune

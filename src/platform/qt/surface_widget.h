@@ -9,11 +9,12 @@
 //   surface.winId();                       // when a native X window is needed
 //
 // Presenting copies the rectangles into the picture and repaints only them.
-// Pacing: after a frame has been presented, the call returns no sooner than
-// one display refresh later (QScreen::refreshRate, 60 Hz when unknown), so no
-// more than one frame per refresh reaches the screen. That wait blocks on the
-// event queue (WaitForEvents) and handles events meanwhile: input and close
-// handlers may run inside a present.
+// Pacing: before a copy into its window context (AwaitFrame), the widget waits
+// until one display refresh (QScreen::refreshRate, 60 Hz when unknown) has
+// passed since the last frame it was given, so no more than one frame per
+// refresh reaches the screen. That wait blocks on the event queue
+// (WaitForEvents) and handles events meanwhile: input and close handlers may
+// run inside a BitBlt to the window, before it has looked at its source.
 #include <QImage>
 #include <QResizeEvent>
 #include <QWidget>
@@ -40,6 +41,7 @@ class SurfaceWidget : public QWidget, public PresentTarget {
                int height) override;
   void PresentRegion(const std::uint32_t* origin, int stride, const RECT* rects,
                      int count) override;
+  void AwaitFrame() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,10 +51,10 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   void FitPicture();
   void CopyIn(const std::uint32_t* pixels, int stride, int x, int y, int width, int height);
   double RefreshPeriod() const;
-  void WaitForNextRefresh();
 
   QImage picture_;
   bool pacing_ = true;
+  double lastFrame_ = -1.0;  // when the last frame was presented (monotonic)
 };
 
 }  // namespace orbelune

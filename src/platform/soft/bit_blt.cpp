@@ -86,8 +86,6 @@ int BlitToWindow(Context& window, const Picture* src, int x, int y, int w, int h
     return 1;
   }
   PresentTarget* target = window.target;
-  // Presenting may handle window events, which may delete any object: this
-  // call touches nothing of the table afterwards.
   if (black) {
     target->Present(BlackRow(c.width), 0, c.x, c.y, c.width, c.height);
   } else {
@@ -99,7 +97,9 @@ int BlitToWindow(Context& window, const Picture* src, int x, int y, int w, int h
 
 }  // namespace
 
-int BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+namespace {
+
+int BlitNow(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
            std::uint32_t rop) {
   Table& table = Table::Instance();
   Context* destDC = table.Get<Context>(dest);
@@ -132,7 +132,30 @@ int BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int
   return 1;
 }
 
+}  // namespace
+
+namespace {
+
+// A window that paces its frames may handle events while it waits, and those
+// may delete any object: the wait comes first, and every handle is looked up
+// only after it.
+void AwaitWindow(HDC dest) {
+  Context* destDC = Table::Instance().Get<Context>(dest);
+  if (destDC && destDC->kind == Context::Kind::Window && destDC->target) {
+    destDC->target->AwaitFrame();
+  }
+}
+
+}  // namespace
+
+int BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+           std::uint32_t rop) {
+  AwaitWindow(dest);
+  return BlitNow(dest, x, y, width, height, src, srcX, srcY, rop);
+}
+
 int BitBltRegion(HDC dest, HDC src, const RECT* rects, int count) {
+  AwaitWindow(dest);
   Table& table = Table::Instance();
   Context* destDC = table.Get<Context>(dest);
   Context* srcDC = table.Get<Context>(src);
@@ -142,11 +165,11 @@ int BitBltRegion(HDC dest, HDC src, const RECT* rects, int count) {
   if (destDC->kind != Context::Kind::Window) {
     for (int i = 0; i < count; ++i) {
       const RECT& r = rects[i];
-      BitBlt(dest, r.left, r.top, r.right - r.left, r.bottom - r.top, src, r.left, r.top, SRCCOPY);
+      BlitNow(dest, r.left, r.top, r.right - r.left, r.bottom - r.top, src, r.left, r.top, SRCCOPY);
     }
     return 1;
   }
-  // Clip in place into a caller-independent buffer that stays allocated.
+  // Kept between calls so that presenting a frame allocates nothing.
   static std::vector<RECT> clipped;
   clipped.clear();
   for (int i = 0; i < count; ++i) {
@@ -157,10 +180,10 @@ int BitBltRegion(HDC dest, HDC src, const RECT* rects, int count) {
       clipped.push_back(RECT{c.x, c.y, c.x + c.width, c.y + c.height});
     }
   }
-  if (clipped.empty()) return 1;
-  PresentTarget* target = destDC->target;
-  target->PresentRegion(source.pixels, source.stride, clipped.data(),
-                        static_cast<int>(clipped.size()));
+  if (!clipped.empty()) {
+    destDC->target->PresentRegion(source.pixels, source.stride, clipped.data(),
+                                  static_cast<int>(clipped.size()));
+  }
   return 1;
 }
 
