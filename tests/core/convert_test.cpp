@@ -5,18 +5,12 @@
 #include <cmath>
 
 #include "core/runtime_error.h"
+#include "support/test_support.h"
 
 namespace orbelune {
 namespace {
 
-int CodeOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using test::RaisedCode;
 
 TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {
   const struct { double in; double out; } cases[] = {
@@ -28,12 +22,12 @@ TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {
 TEST(RoundingTest, SixteenAndThirtyTwoBitRangesRaiseOverflow) {
   EXPECT_EQ(ToInt16(32767.4), 32767);
   EXPECT_EQ(ToInt16(-32768.5), -32768);  // halves to even stay inside
-  EXPECT_EQ(CodeOf([] { ToInt16(32767.5); }), kOverflow);
-  EXPECT_EQ(CodeOf([] { ToInt16(40000); }), kOverflow);
-  EXPECT_EQ(CodeOf([] { ToInt16(-32769); }), kOverflow);
+  EXPECT_EQ(RaisedCode([] { ToInt16(32767.5); }), kOverflow);
+  EXPECT_EQ(RaisedCode([] { ToInt16(40000); }), kOverflow);
+  EXPECT_EQ(RaisedCode([] { ToInt16(-32769); }), kOverflow);
   EXPECT_EQ(ToInt32(2147483647.0), 2147483647);
-  EXPECT_EQ(CodeOf([] { ToInt32(2147483648.0); }), kOverflow);
-  EXPECT_EQ(CodeOf([] { ToInt32(std::nan("")); }), kOverflow);
+  EXPECT_EQ(RaisedCode([] { ToInt32(2147483648.0); }), kOverflow);
+  EXPECT_EQ(RaisedCode([] { ToInt32(std::nan("")); }), kOverflow);
 }
 
 TEST(NumericPrefixTest, ReadsTheLeadingNumber) {
@@ -50,7 +44,7 @@ TEST(StrictNumberTest, WholeTextMustBeANumber) {
   EXPECT_DOUBLE_EQ(ToNumber("-1e2"), -100);
   for (const char* bad : {"", " ", "abc", "12abc", ".", "1 2", "inf", "nan", "0x10"}) {
     EXPECT_FALSE(IsNumeric(bad)) << bad;
-    EXPECT_EQ(CodeOf([&] { ToNumber(bad); }), kTypeMismatch) << bad;
+    EXPECT_EQ(RaisedCode([&] { ToNumber(bad); }), kTypeMismatch) << bad;
   }
 }
 
@@ -62,8 +56,8 @@ TEST(BooleanTextTest, WordsAndNumbers) {
   EXPECT_TRUE(ToBoolean("-1"));
   EXPECT_TRUE(ToBoolean("1"));
   EXPECT_TRUE(ToBoolean("0.5"));
-  EXPECT_EQ(CodeOf([] { ToBoolean("yes"); }), kTypeMismatch);
-  EXPECT_EQ(CodeOf([] { ToBoolean(""); }), kTypeMismatch);
+  EXPECT_EQ(RaisedCode([] { ToBoolean("yes"); }), kTypeMismatch);
+  EXPECT_EQ(RaisedCode([] { ToBoolean(""); }), kTypeMismatch);
 }
 
 TEST(IntDivTest, RoundsOperandsThenTruncates) {
@@ -74,8 +68,8 @@ TEST(IntDivTest, RoundsOperandsThenTruncates) {
   EXPECT_EQ(IntDiv(-7, 2), -3);
   EXPECT_EQ(IntDiv(7.5, 2), 4);   // 7.5 rounds to 8 first
   EXPECT_EQ(IntDiv(7, 2.5), 3);   // 2.5 rounds to 2
-  EXPECT_EQ(CodeOf([] { IntDiv(1, 0.4); }), kDivisionByZero);
-  EXPECT_EQ(CodeOf([] { IntDiv(3e9, 2); }), kOverflow);
+  EXPECT_EQ(RaisedCode([] { IntDiv(1, 0.4); }), kDivisionByZero);
+  EXPECT_EQ(RaisedCode([] { IntDiv(3e9, 2); }), kOverflow);
 }
 
 }  // namespace

@@ -5,19 +5,13 @@
 #include <cstdlib>
 
 #include "core/runtime_error.h"
+#include "support/test_support.h"
 #include "platform/app_path.h"
 
 namespace orbelune {
 namespace {
 
-int CodeOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using test::RaisedCode;
 
 TEST(CommandLineTest, SwitchIsTheFirstTwoCharactersUpperCased) {
   const struct { std::vector<std::string> args; const char* key; } cases[] = {
@@ -31,17 +25,17 @@ TEST(CommandLineTest, PreviewHandleFromTheFourthCharacter) {
   EXPECT_EQ(PreviewHandleOf("/p 1234"), 1234u);
   EXPECT_EQ(PreviewHandleOf("/p:1234"), 1234u);
   EXPECT_EQ(PreviewHandleOf("/p1234"), 234u);
-  EXPECT_EQ(CodeOf([] { PreviewHandleOf("/p"); }), kInvalidCall);
-  EXPECT_EQ(CodeOf([] { PreviewHandleOf("/p "); }), kTypeMismatch);
-  EXPECT_EQ(CodeOf([] { PreviewHandleOf("/p abc"); }), kTypeMismatch);
-  EXPECT_EQ(CodeOf([] { PreviewHandleOf("/p 99999999999"); }), kOverflow);
+  EXPECT_EQ(RaisedCode([] { PreviewHandleOf("/p"); }), kInvalidCall);
+  EXPECT_EQ(RaisedCode([] { PreviewHandleOf("/p "); }), kTypeMismatch);
+  EXPECT_EQ(RaisedCode([] { PreviewHandleOf("/p abc"); }), kTypeMismatch);
+  EXPECT_EQ(RaisedCode([] { PreviewHandleOf("/p 99999999999"); }), kOverflow);
 }
 
 TEST(CommandLineTest, PasswordParentIsTheNumericPrefix) {
   EXPECT_EQ(PasswordParentOf("/a 1234"), 1234u);
   EXPECT_EQ(PasswordParentOf("/a"), 0u);
   EXPECT_EQ(PasswordParentOf("/a x"), 0u);
-  EXPECT_EQ(CodeOf([] { PasswordParentOf("/a 99999999999"); }), kOverflow);
+  EXPECT_EQ(RaisedCode([] { PasswordParentOf("/a 99999999999"); }), kOverflow);
 }
 
 TEST(CommandLineTest, DaemonAndRecorderRequests) {

@@ -32,6 +32,17 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The error code a statement raises; 0 when it raises none.
+template <class Statement>
+std::int32_t RaisedCode(Statement&& statement) {
+  try {
+    statement();
+  } catch (const RuntimeError& e) {
+    return e.code;
+  }
+  return 0;
+}
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 
