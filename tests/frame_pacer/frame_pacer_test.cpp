@@ -1,0 +1,120 @@
+#include "platform/qt/frame_pacer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace orbelune {
+namespace {
+
+constexpr double kPeriod = 1.0 / 60.0;
+
+// Simulated time: the wait blocks until its time is up or the next event
+// arrives (`eventEvery` seconds after the wait began, when set), and drawing a frame advances
+// the clock by the frame's drawing time.
+struct SimulatedTime {
+  static inline double now = 0.0;
+  static inline double eventEvery = 0.0;
+  static inline std::vector<double> waits;
+
+  static double Clock() { return now; }
+  static void Wait(double seconds) {
+    waits.push_back(seconds);
+    now += eventEvery > 0.0 ? std::min(seconds, eventEvery) : seconds;
+  }
+  static void Reset(double start) {
+    now = start;
+    eventEvery = 0.0;
+    waits.clear();
+  }
+};
+
+// Draws and presents frames with the given drawing times; returns the time
+// of every present.
+std::vector<double> PresentTimes(const std::vector<double>& drawing) {
+  FramePacer pacer(&SimulatedTime::Clock, &SimulatedTime::Wait);
+  std::vector<double> presents;
+  for (const double d : drawing) {
+    SimulatedTime::now += d;
+    presents.push_back(SimulatedTime::now);
+    pacer.AfterPresent(kPeriod);
+  }
+  return presents;
+}
+
+// Which refresh period (counted from the first present) each present lies in.
+std::vector<long> Periods(const std::vector<double>& presents) {
+  std::vector<long> periods;
+  for (const double t : presents) periods.push_back(std::lround(std::floor((t - presents[0]) / kPeriod)));
+  return periods;
+}
+
+struct Cadence {
+  double drawing;      // seconds each frame takes before it is presented
+  double eventEvery;   // events that wake the wait early (0: none)
+  long periodsApart;   // refresh periods between two presents
+};
+
+class SteadyDrawing : public ::testing::TestWithParam<Cadence> {};
+
+// The drawing time is absorbed by the beat, however often events wake the
+// wait: one frame every period, or every second one when a frame takes
+// longer than a period.
+TEST_P(SteadyDrawing, KeepsOneFramePerBeat) {
+  const Cadence c = GetParam();
+  SimulatedTime::Reset(1000.0);
+  SimulatedTime::eventEvery = c.eventEvery;
+  const std::vector<double> presents = PresentTimes(std::vector<double>(121, c.drawing));
+  const std::vector<long> periods = Periods(presents);
+  for (std::size_t k = 0; k < periods.size(); ++k)
+    EXPECT_EQ(periods[k], static_cast<long>(k) * c.periodsApart) << "present " << k;
+  const double second = presents[0] + 1.0;
+  EXPECT_EQ(std::count_if(presents.begin(), presents.end(), [&](double t) { return t < second; }),
+            60 / c.periodsApart);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramePacer, SteadyDrawing,
+                         ::testing::Values(Cadence{0.0005, 0.0, 1}, Cadence{0.005, 0.0, 1},
+                                           Cadence{0.016, 0.0, 1}, Cadence{0.005, 0.003, 1},
+                                           Cadence{0.005, 0.0001, 1}, Cadence{0.020, 0.0, 2},
+                                           Cadence{0.020, 0.003, 2}));
+
+// Without events a frame waits once, blocking for the rest of its period.
+TEST(FramePacer, BlocksOnceForTheRestOfThePeriod) {
+  SimulatedTime::Reset(50.0);
+  PresentTimes({0.001, 0.004, 0.004, 0.004});
+  ASSERT_EQ(SimulatedTime::waits.size(), 4u);
+  EXPECT_NEAR(SimulatedTime::waits[0], kPeriod, 1e-9);
+  for (std::size_t k = 1; k < 4; ++k) EXPECT_NEAR(SimulatedTime::waits[k], kPeriod - 0.004, 1e-9);
+}
+
+// After a stall the frames come back on the beat, one per period: no burst
+// catches up the periods that were missed.
+TEST(FramePacer, StallSkipsBeatsWithoutABurst) {
+  SimulatedTime::Reset(7.0);
+  std::vector<double> drawing(30, 0.002);
+  drawing[10] = 0.090;
+  const std::vector<long> periods = Periods(PresentTimes(drawing));
+  for (std::size_t k = 1; k < periods.size(); ++k)
+    EXPECT_GT(periods[k], periods[k - 1]) << "present " << k;
+  EXPECT_EQ(periods[10], 9 + 6);  // 0.090 s after the end of period 9 lies in period 15
+  for (std::size_t k = 11; k < periods.size(); ++k) EXPECT_EQ(periods[k], periods[k - 1] + 1);
+}
+
+// A frame is never presented before the period of the one before it is over,
+// and Restart starts a new beat from the next present.
+TEST(FramePacer, RestartStartsANewBeat) {
+  SimulatedTime::Reset(3.0);
+  FramePacer pacer(&SimulatedTime::Clock, &SimulatedTime::Wait);
+  pacer.AfterPresent(kPeriod);
+  EXPECT_NEAR(SimulatedTime::now, 3.0 + kPeriod, 1e-9);
+  SimulatedTime::now += 5.0;
+  pacer.Restart();
+  pacer.AfterPresent(kPeriod);
+  EXPECT_NEAR(SimulatedTime::now, 8.0 + 2 * kPeriod, 1e-9);
+}
+
+}  // namespace
+}  // namespace orbelune
