@@ -4,7 +4,7 @@
 set -eu
 PACKAGES="cmake ninja-build g++ pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libxcb1-dev libcrypt-dev libwebp-dev fonts-liberation2
+  libxcb1-dev libxcb-shm0-dev libcrypt-dev libwebp-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   xvfb xauth xdotool x11-utils imagemagick
   xscreensaver xscreensaver-data"

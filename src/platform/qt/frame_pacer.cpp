@@ -9,25 +9,21 @@ namespace orbelune {
 
 FramePacer::FramePacer() : FramePacer(&MonotonicSeconds, &WaitForEvents) {}
 
-double FramePacer::NextDeadline(double now, double period) {
-  if (!onBeat_) {
-    onBeat_ = true;
-    deadline_ = now + period;
-  } else {
-    deadline_ += period;
-    // Late: the periods that went by without a frame are skipped.
-    if (deadline_ <= now) deadline_ += (std::floor((now - deadline_) / period) + 1.0) * period;
-  }
-  return deadline_;
-}
-
-void FramePacer::AfterPresent(double period) {
+void FramePacer::BeforePresent(double period) {
   const Clock clock = clock_;
   const Wait wait = wait_;
-  const double deadline = NextDeadline(clock(), period);
+  const double now = clock();
+  const double due = beat_ + period;
+  if (!onBeat_ || due <= now) {
+    // The first frame, or a late one: shown at once, in the period it is in.
+    beat_ = onBeat_ ? due + std::floor((now - due) / period) * period : now;
+    onBeat_ = true;
+    return;
+  }
+  beat_ = due;
   // Handlers that run inside the wait may delete this pacer: from here on
   // only locals are used.
-  for (double now = clock(); now < deadline; now = clock()) wait(deadline - now);
+  for (double t = now; t < due; t = clock()) wait(due - t);
 }
 
 }  // namespace orbelune

@@ -1,18 +1,18 @@
 #pragma once
 // The cadence of presented frames: one frame per display refresh, on a fixed
-// beat. Each present is followed by a wait until the end of its refresh
-// period, and the next period starts where that one ended (not where the wait
-// returned), so the time a frame takes to draw is absorbed by the beat
-// instead of being added to it. A frame that comes after its period is over
-// waits for the end of the period it landed in: a stall skips beats instead
-// of being followed by a burst of frames, and a machine too slow for every
-// refresh shows a frame every second one (every third ...), evenly.
+// beat. Before each present the pacer waits for the next beat, and the beat
+// after it is one period later (not one period after the wait returned), so
+// the time spent between frames (drawing, the engine's own wait) is absorbed
+// by the beat instead of being added to it. A frame that comes after its beat
+// is presented at once, counted in the refresh period it landed in, and the
+// next one waits for the period after that: a stall skips beats instead of
+// being followed by a burst of frames, and no period ever gets two frames.
 //
 //   FramePacer pacer;                      // MonotonicSeconds, WaitForEvents
-//   pacer.AfterPresent(1.0 / 60.0);        // returns once the period is over
+//   pacer.BeforePresent(1.0 / 60.0);       // returns at the frame's beat
 //
 // The wait handles window-system events, and handlers may delete the pacer's
-// owner: AfterPresent touches no member once its wait has begun.
+// owner: BeforePresent touches no member once its wait has begun.
 namespace orbelune {
 
 class FramePacer {
@@ -23,18 +23,16 @@ class FramePacer {
   FramePacer();
   FramePacer(Clock clock, Wait wait) : clock_(clock), wait_(wait) {}
 
-  // Waits until the refresh period of the frame just presented has ended.
-  void AfterPresent(double period);
-  // Forgets the beat: the next present starts a new one.
+  // Waits until the frame about to be presented is due.
+  void BeforePresent(double period);
+  // Forgets the beat: the next frame is due at once and starts a new one.
   void Restart() { onBeat_ = false; }
 
  private:
-  double NextDeadline(double now, double period);
-
   Clock clock_;
   Wait wait_;
-  bool onBeat_ = false;    // false until the first present
-  double deadline_ = 0.0;  // end of the last presented frame's period
+  bool onBeat_ = false;  // false until the first frame
+  double beat_ = 0.0;    // the start of the period of the last frame
 };
 
 }  // namespace orbelune

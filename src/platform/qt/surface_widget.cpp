@@ -8,86 +8,196 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/clock.h"
-#include "platform/toolkit.h"
+#include "platform/x11/qt_connection.h"
+#include "platform/x11/window_picture.h"
+#include "platform/x11/x_connection.h"
 
 namespace orbelune {
 namespace {
+
 constexpr double kDefaultRefresh = 60.0;
+
+// A rectangle in logical coordinates covering `pixels` at `ratio` device
+// pixels to one.
+QRect Logical(const QRect& pixels, qreal ratio) {
+  return QRectF(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio,
+                pixels.height() / ratio)
+      .toAlignedRect();
 }
+
+QRect Device(const QRect& logical, qreal ratio) {
+  return QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+                logical.height() * ratio)
+      .toAlignedRect();
+}
+
+}  // namespace
 
 SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
   // Every paint covers its whole region from the picture.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // On X11 frames go straight to a window of the surface's own.
+  if (ToolkitConnection()) setAttribute(Qt::WA_NativeWindow);
   picture_ = QImage(1, 1, QImage::Format_RGB32);
   picture_.fill(Qt::black);
 }
 
-void SurfaceWidget::resizeEvent(QResizeEvent*) { FitPicture(); }
+SurfaceWidget::~SurfaceWidget() = default;
+
+void SurfaceWidget::SetPacing(bool on) {
+  if (on && !pacing_) pacer_.Restart();
+  pacing_ = on;
+}
 
 const QImage& SurfaceWidget::Picture() {
   FitPicture();
   return picture_;
 }
 
+void SurfaceWidget::resizeEvent(QResizeEvent*) { FitPicture(); }
+
 // A hidden widget gets its resize event only when it is shown, so the
 // picture is also fitted whenever something is presented.
 void SurfaceWidget::FitPicture() {
-  const qreal ratio = devicePixelRatioF();
-  const QSize pixels(static_cast<int>(std::lround(width() * ratio)),
-                     static_cast<int>(std::lround(height() * ratio)));
+  ratio_ = devicePixelRatioF();
+  const QSize pixels(static_cast<int>(std::lround(width() * ratio_)),
+                     static_cast<int>(std::lround(height() * ratio_)));
   if (pixels == picture_.size() || pixels.isEmpty()) return;
+  if (direct_) {
+    direct_->Resize(pixels.width(), pixels.height());
+    ViewDirectPicture();
+    return;
+  }
   QImage next(pixels, QImage::Format_RGB32);
   next.fill(Qt::black);
   const int rows = std::min(next.height(), picture_.height());
   const std::size_t bytes = static_cast<std::size_t>(std::min(next.width(), picture_.width())) * 4;
   for (int y = 0; y < rows; ++y) std::memcpy(next.scanLine(y), picture_.constScanLine(y), bytes);
-  next.setDevicePixelRatio(ratio);
   picture_ = std::move(next);
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  const qreal ratio = picture_.devicePixelRatio();
-  for (const QRect& r : event->region()) {
-    const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
-    painter.drawImage(QRectF(r), picture_, source);
-  }
+// Only once the native window exists can its visual be asked; a window that
+// cannot take the pixels as they are keeps the toolkit's painting.
+void SurfaceWidget::TryDirect() {
+  const WId window = internalWinId();
+  if (!window) return;
+  directTried_ = true;
+  // Our own connection: replies to it do not wake the toolkit's event reader,
+  // and errors about a window that vanished with a foreign parent never reach
+  // the toolkit. The toolkit's connection has to have made the window first.
+  XConnection& x = SharedXConnection();
+  if (!ToolkitConnection() || !x) return;
+  SyncToolkitConnection();
+  direct_ = WindowPicture::Create(x.get(), static_cast<xcb_window_t>(window), picture_.width(),
+                                  picture_.height());
+  if (!direct_) return;
+  std::uint32_t* pixels = direct_->Pixels();
+  const std::size_t rowBytes = static_cast<std::size_t>(picture_.width()) * 4;
+  for (int y = 0; y < picture_.height(); ++y)
+    std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * picture_.width(),
+                picture_.constScanLine(y), rowBytes);
+  ViewDirectPicture();
+  // Qt paints nothing of its own on this window from now on; exposes come to
+  // paintEvent.
+  setAttribute(Qt::WA_PaintOnScreen);
 }
 
-void SurfaceWidget::CopyIn(const std::uint32_t* pixels, int stride, int x, int y, int width,
-                           int height) {
-  const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  const int x1 = std::min(x + width, picture_.width());
-  const int y1 = std::min(y + height, picture_.height());
-  if (x1 <= x0 || y1 <= y0) return;
-  const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 4;
-  for (int row = y0; row < y1; ++row) {
-    const std::uint32_t* from =
-        pixels + static_cast<std::ptrdiff_t>(row - y) * stride + (x0 - x);
-    std::memcpy(picture_.scanLine(row) + static_cast<std::ptrdiff_t>(x0) * 4, from, bytes);
+// The native window went (or was replaced): the picture moves back into
+// memory of the widget's own.
+void SurfaceWidget::LeaveDirect() {
+  if (!direct_) return;
+  picture_ = picture_.copy();
+  direct_.reset();
+  setAttribute(Qt::WA_PaintOnScreen, false);
+}
+
+// Read-only, so that no copy of it can write into the shared pixels.
+void SurfaceWidget::ViewDirectPicture() {
+  picture_ = QImage(reinterpret_cast<const uchar*>(direct_->Data()), direct_->Width(),
+                    direct_->Height(), static_cast<qsizetype>(direct_->Width()) * 4,
+                    QImage::Format_RGB32);
+}
+
+bool SurfaceWidget::event(QEvent* event) {
+  if (event->type() == QEvent::WinIdChange &&
+      !(direct_ && direct_->Window() == static_cast<xcb_window_t>(internalWinId()))) {
+    LeaveDirect();
+    directTried_ = false;
   }
-  const qreal ratio = picture_.devicePixelRatio();
-  update(QRectF(x0 / ratio, y0 / ratio, (x1 - x0) / ratio, (y1 - y0) / ratio).toAlignedRect());
+  return QWidget::event(event);
+}
+
+QPaintEngine* SurfaceWidget::paintEngine() const {
+  return direct_ ? nullptr : QWidget::paintEngine();
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
+  if (direct_) {
+    for (const QRect& r : event->region()) Show(Device(r, ratio_) & picture_.rect());
+    EndFrame();
+    return;
+  }
+  QPainter painter(this);
+  for (const QRect& r : event->region())
+    painter.drawImage(QRectF(r), picture_, QRectF(Device(r, ratio_)));
+}
+
+std::uint32_t* SurfaceWidget::WritablePixels() {
+  FitPicture();
+  if (!directTried_) TryDirect();
+  if (direct_) return direct_->Pixels();
+  return reinterpret_cast<std::uint32_t*>(picture_.bits());
+}
+
+// Copies the part of the rectangle that lies in the picture; returns that part.
+QRect SurfaceWidget::CopyIn(std::uint32_t* picture, const std::uint32_t* pixels, int stride, int x,
+                            int y, int width, int height) {
+  const QRect part = QRect(x, y, width, height) & picture_.rect();
+  if (part.isEmpty()) return part;
+  const std::size_t bytes = static_cast<std::size_t>(part.width()) * 4;
+  const std::ptrdiff_t pictureStride = picture_.bytesPerLine() / 4;
+  for (int row = part.top(); row <= part.bottom(); ++row) {
+    const std::uint32_t* from =
+        pixels + static_cast<std::ptrdiff_t>(row - y) * stride + (part.left() - x);
+    std::memcpy(picture + row * pictureStride + part.left(), from, bytes);
+  }
+  return part;
+}
+
+void SurfaceWidget::Show(const QRect& pixels) {
+  if (pixels.isEmpty()) return;
+  if (direct_)
+    direct_->Put(pixels.x(), pixels.y(), pixels.width(), pixels.height());
+  else
+    update(Logical(pixels, ratio_));
+}
+
+void SurfaceWidget::EndFrame() {
+  if (direct_) direct_->Flush();
 }
 
 void SurfaceWidget::Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
                             int height) {
-  FitPicture();
-  CopyIn(pixels, stride, x, y, width, height);
-  lastFrame_ = MonotonicSeconds();
+  Show(CopyIn(WritablePixels(), pixels, stride, x, y, width, height));
+  EndFrame();
 }
 
 void SurfaceWidget::PresentRegion(const std::uint32_t* origin, int stride, const RECT* rects,
                                   int count) {
-  FitPicture();
+  std::uint32_t* picture = WritablePixels();
   for (int i = 0; i < count; ++i) {
     const RECT& r = rects[i];
-    CopyIn(origin + static_cast<std::ptrdiff_t>(r.top) * stride + r.left, stride, r.left, r.top,
-           r.right - r.left, r.bottom - r.top);
+    Show(CopyIn(picture, origin + static_cast<std::ptrdiff_t>(r.top) * stride + r.left, stride,
+                r.left, r.top, r.right - r.left, r.bottom - r.top));
   }
-  lastFrame_ = MonotonicSeconds();
+  EndFrame();
+}
+
+// Handlers that run inside the wait may close or delete this surface: the
+// pacer touches nothing of it once the wait has begun, and nothing follows.
+void SurfaceWidget::AwaitFrame() {
+  if (pacing_) pacer_.BeforePresent(RefreshPeriod());
 }
 
 double SurfaceWidget::RefreshPeriod() const {
@@ -95,16 +205,6 @@ double SurfaceWidget::RefreshPeriod() const {
   double rate = s ? s->refreshRate() : 0.0;
   if (!(rate >= 1.0 && rate <= 1000.0)) rate = kDefaultRefresh;
   return 1.0 / rate;
-}
-
-void SurfaceWidget::AwaitFrame() {
-  if (!pacing_ || lastFrame_ < 0.0) return;
-  // The time since the last frame (the engine's wait, its yields, composing
-  // the next frame) counts towards the refresh.
-  const double deadline = lastFrame_ + RefreshPeriod();
-  for (double t = MonotonicSeconds(); t < deadline; t = MonotonicSeconds()) {
-    WaitForEvents(deadline - t);
-  }
 }
 
 }  // namespace orbelune

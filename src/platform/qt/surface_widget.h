@@ -8,34 +8,51 @@
 //   HDC dc = CreateWindowDC(surface.Target(), w, h);
 //   surface.winId();                       // when a native X window is needed
 //
-// Presenting copies the rectangles into the picture and repaints only them.
+// Presenting copies the rectangles into the picture and shows only them. On
+// X11 the surface is a native window of its own, and once that window exists
+// (and its visual takes the picture's 32-bit pixels as they are) the picture
+// lives in memory shared with the X server and each frame is put straight
+// onto the window (platform/x11/window_picture.h): no drawing or copying by
+// the toolkit, and no merging of small rectangles into their bounding box.
+// Elsewhere (offscreen, the recorder) the rectangles are repainted through
+// the toolkit. Either way an expose repaints from the picture.
+//
 // Pacing: before a copy into its window context (AwaitFrame), the widget waits
-// until one display refresh (QScreen::refreshRate, 60 Hz when unknown) has
-// passed since the last frame it was given, so no more than one frame per
-// refresh reaches the screen. That wait blocks on the event queue
-// (WaitForEvents) and handles events meanwhile: input and close handlers may
-// run inside a BitBlt to the window, before it has looked at its source.
+// for the next beat of a fixed cadence of one frame per display refresh
+// (QScreen::refreshRate, 60 Hz when unknown; frame_pacer.h), so no more than
+// one frame per refresh reaches the screen and the time the engine spends
+// between frames counts towards the refresh. That wait blocks on the event
+// queue (WaitForEvents) and handles events meanwhile: input and close
+// handlers may run inside a BitBlt to the window, before it has looked at its
+// source, and may delete the surface.
 #include <QImage>
-#include <QResizeEvent>
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 #include "platform/gdi.h"
+#include "platform/qt/frame_pacer.h"
 
 namespace orbelune {
+
+class WindowPicture;
 
 class SurfaceWidget : public QWidget, public PresentTarget {
   Q_OBJECT
 
  public:
   explicit SurfaceWidget(QWidget* parent = nullptr);
+  ~SurfaceWidget() override;
 
   PresentTarget& Target() { return *this; }
   // The picture as presented so far (device pixels, Format_RGB32), of the
-  // widget's size.
+  // widget's size; a view that the next present changes.
   const QImage& Picture();
-  // Turns the wait after each frame off (for example when nothing is shown).
-  void SetPacing(bool on) { pacing_ = on; }
+  // Turns the wait before each frame off (for example when nothing is shown).
+  void SetPacing(bool on);
+  // Whether frames go straight onto the native X window.
+  bool PresentsDirectly() const { return direct_ != nullptr; }
 
   void Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
                int height) override;
@@ -44,17 +61,29 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   void AwaitFrame() override;
 
  protected:
+  QPaintEngine* paintEngine() const override;
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void FitPicture();
-  void CopyIn(const std::uint32_t* pixels, int stride, int x, int y, int width, int height);
+  void TryDirect();
+  void LeaveDirect();
+  void ViewDirectPicture();
+  std::uint32_t* WritablePixels();
+  QRect CopyIn(std::uint32_t* picture, const std::uint32_t* pixels, int stride, int x, int y,
+               int width, int height);
+  void Show(const QRect& pixels);
+  void EndFrame();
   double RefreshPeriod() const;
 
-  QImage picture_;
+  QImage picture_;     // a read-only view of direct_'s pixels while presenting directly
+  qreal ratio_ = 1.0;  // device pixels to one logical pixel
+  std::unique_ptr<WindowPicture> direct_;
+  bool directTried_ = false;  // for the present native window
   bool pacing_ = true;
-  double lastFrame_ = -1.0;  // when the last frame was presented (monotonic)
+  FramePacer pacer_;
 };
 
 }  // namespace orbelune

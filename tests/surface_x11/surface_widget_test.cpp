@@ -1,0 +1,171 @@
+#include "platform/qt/surface_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/clock.h"
+#include "platform/toolkit.h"
+#include "platform/user.h"
+#include "platform/x11/qt_connection.h"
+#include "surface_x11/test_pattern.h"
+#include "window_services/foreign_display.h"
+#include "window_services/x_error_log.h"
+
+namespace orbelune {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 200;
+constexpr std::uint32_t kBlack = 0;
+
+const std::vector<RECT> kShown = {{0, 0, 2, 2}, {5, 7, 300, 9}, {318, 0, 320, 200},
+                                  {30, 40, 130, 160}, {100, 120, 220, 190}};
+
+// A window of its own, as the preview and the daemon host make it.
+void MakeTopLevel(SurfaceWidget& surface) {
+  surface.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                         Qt::X11BypassWindowManagerHint);
+  surface.setAttribute(Qt::WA_ShowWithoutActivating);
+  surface.setGeometry(0, 0, kWidth, kHeight);
+}
+
+void WaitUntilExposed(SurfaceWidget& surface) {
+  for (int i = 0; i < 500; ++i) {
+    if (surface.windowHandle() && surface.windowHandle()->isExposed()) break;
+    WaitForEvents(0.01);
+  }
+  ASSERT_TRUE(surface.windowHandle() && surface.windowHandle()->isExposed());
+}
+
+// Handles events for a tenth of a second, so that anything the toolkit would
+// still paint has been painted, then waits until the server has done
+// everything asked.
+void Settle() {
+  const double end = MonotonicSeconds() + 0.1;
+  for (double now = MonotonicSeconds(); now < end; now = MonotonicSeconds())
+    WaitForEvents(end - now);
+  SyncToolkitConnection();
+}
+
+// Where the window's pixels first differ from `want` ("" when they match),
+// given up to two seconds to come right (the server's expose of a window
+// reaches the toolkit in its own time).
+std::string WindowDifference(test::ForeignDisplay& x, xcb_window_t window, int width, int height,
+                             const std::vector<std::uint32_t>& want) {
+  std::string difference;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    Settle();
+    difference = test::FirstDifference(x.Pixels(window, width, height), want, width);
+    if (difference.empty()) break;
+  }
+  return difference;
+}
+
+void PresentPattern(SurfaceWidget& surface, const std::vector<RECT>& rects) {
+  static const test::Pattern pattern(kWidth, kHeight);
+  surface.PresentRegion(pattern.pixels.data(), kWidth, rects.data(), static_cast<int>(rects.size()));
+}
+
+xcb_window_t WindowOf(const SurfaceWidget& surface) {
+  return static_cast<xcb_window_t>(surface.winId());
+}
+
+TEST(SurfaceWidget, FramesReachTheNativeWindowDirectlyPixelForPixel) {
+  SurfaceWidget surface;
+  MakeTopLevel(surface);
+  surface.SetPacing(false);
+  surface.show();
+  WaitUntilExposed(surface);
+  PresentPattern(surface, kShown);
+  EXPECT_TRUE(surface.PresentsDirectly());
+
+  test::ForeignDisplay x;
+  const auto want = test::Expected(kWidth, kHeight, kShown, kBlack);
+  EXPECT_EQ(WindowDifference(x, WindowOf(surface), kWidth, kHeight, want), "");
+  // and the toolkit paints nothing over it afterwards
+  Settle();
+  EXPECT_EQ(test::FirstDifference(x.Pixels(WindowOf(surface), kWidth, kHeight), want, kWidth), "");
+}
+
+// A window over the surface goes away: the server asks for the uncovered
+// part, which comes back from the picture.
+TEST(SurfaceWidget, ExposesRepaintFromThePicture) {
+  SurfaceWidget surface;
+  MakeTopLevel(surface);
+  surface.SetPacing(false);
+  surface.show();
+  WaitUntilExposed(surface);
+  PresentPattern(surface, kShown);
+  Settle();
+
+  test::ForeignDisplay x;
+  const xcb_window_t cover = x.CreateWindow(200, 150, 20, 30);  // white, on top
+  x.Destroy(cover);
+  const auto want = test::Expected(kWidth, kHeight, kShown, kBlack);
+  EXPECT_EQ(WindowDifference(x, WindowOf(surface), kWidth, kHeight, want), "");
+}
+
+// Inside another program's window, as the preview and the daemon host run;
+// that window may go at any moment, and frames go on without an X error
+// reaching the user.
+TEST(SurfaceWidget, EmbeddedInAForeignWindowAndOutlivingIt) {
+  test::XErrorLog log;
+  test::ForeignDisplay x;
+  const xcb_window_t parent = x.CreateWindow(kWidth, kHeight, 40, 40);
+  SurfaceWidget surface;
+  MakeTopLevel(surface);
+  surface.SetPacing(false);
+  ASSERT_TRUE(SetParent(static_cast<HWND>(WindowOf(surface)), parent));
+  surface.show();
+  WaitUntilExposed(surface);
+  PresentPattern(surface, kShown);
+  EXPECT_TRUE(surface.PresentsDirectly());
+  const auto want = test::Expected(kWidth, kHeight, kShown, kBlack);
+  EXPECT_EQ(WindowDifference(x, WindowOf(surface), kWidth, kHeight, want), "");
+
+  x.Destroy(parent);
+  for (int frame = 0; frame < 5; ++frame) PresentPattern(surface, kShown);
+  Settle();
+  EXPECT_TRUE(test::XErrorLog::Errors().isEmpty())
+      << test::XErrorLog::Errors().join("\n").toStdString();
+}
+
+// A handler that runs inside the wait for the next frame deletes the surface
+// (a host closing its window): the wait returns without touching it again.
+TEST(SurfaceWidget, DeletedWhileWaitingForItsFrame) {
+  QPointer<SurfaceWidget> surface = new SurfaceWidget;
+  MakeTopLevel(*surface);
+  surface->show();
+  WaitUntilExposed(*surface);
+  surface->AwaitFrame();
+  PresentPattern(*surface, kShown);
+  QTimer::singleShot(0, surface.data(), [&surface] { delete surface.data(); });
+  surface->AwaitFrame();
+  EXPECT_TRUE(surface.isNull());
+}
+
+// The picture keeps what was presented across a change of size; the new part
+// is black, on the window too.
+TEST(SurfaceWidget, ResizeKeepsThePicture) {
+  SurfaceWidget surface;
+  MakeTopLevel(surface);
+  surface.SetPacing(false);
+  surface.show();
+  WaitUntilExposed(surface);
+  PresentPattern(surface, {{0, 0, kWidth, kHeight}});
+  surface.resize(kWidth + 80, kHeight);
+  Settle();
+  EXPECT_TRUE(surface.PresentsDirectly());
+  ASSERT_EQ(surface.Picture().width(), kWidth + 80);
+  EXPECT_EQ(surface.Picture().pixel(kWidth - 1, kHeight - 1), test::PatternPixel(kWidth - 1, kHeight - 1));
+  EXPECT_EQ(surface.Picture().pixel(kWidth + 79, 0), 0xFF000000u);
+
+  test::ForeignDisplay x;
+  auto want = test::Expected(kWidth + 80, kHeight, {{0, 0, kWidth, kHeight}}, kBlack);
+  EXPECT_EQ(WindowDifference(x, WindowOf(surface), kWidth + 80, kHeight, want), "");
+}
+
+}  // namespace
+}  // namespace orbelune

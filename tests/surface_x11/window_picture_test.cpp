@@ -1,0 +1,79 @@
+#include "platform/x11/window_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "surface_x11/test_pattern.h"
+#include "window_services/foreign_display.h"
+
+namespace orbelune {
+namespace {
+
+using Memory = WindowPicture::Memory;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+class WindowPictureTest : public ::testing::TestWithParam<Memory> {};
+
+// Rectangles put from the picture reach the window pixel for pixel, and
+// nothing else does: the rest keeps the window's white background.
+TEST_P(WindowPictureTest, PutRectanglesReachTheWindowPixelForPixel) {
+  test::ForeignDisplay x;
+  const int w = 300, h = 200;
+  const xcb_window_t window = x.CreateWindow(w, h, 0, 0);
+  auto picture = WindowPicture::Create(x.get(), window, w, h, GetParam());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Shared(), GetParam() == Memory::SharedWhenOffered);
+
+  const test::Pattern pattern(w, h);
+  std::memcpy(picture->Pixels(), pattern.pixels.data(), pattern.pixels.size() * 4);
+  const std::vector<RECT> shown = {{0, 0, 1, 1}, {10, 20, 150, 21}, {299, 0, 300, 200},
+                                   {40, 60, 140, 180}, {120, 100, 260, 140}};
+  for (const RECT& r : shown) picture->Put(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  picture->Put(-50, 150, 60, 100);  // clipped to the picture: x 0..10, y 150..200
+  picture->Flush();
+  x.Sync();
+
+  std::vector<RECT> expected = shown;
+  expected.push_back({0, 150, 10, 200});
+  const auto want = test::Expected(w, h, expected, kWhite);
+  EXPECT_EQ(test::FirstDifference(x.Pixels(window, w, h), want, w), "");
+  x.Destroy(window);
+}
+
+// A new size keeps what both sizes cover; the new part is black.
+TEST_P(WindowPictureTest, ResizeKeepsTheCommonPartAndBlackensTheRest) {
+  test::ForeignDisplay x;
+  const xcb_window_t window = x.CreateWindow(160, 120, 0, 0);
+  auto picture = WindowPicture::Create(x.get(), window, 100, 80, GetParam());
+  ASSERT_NE(picture, nullptr);
+  const test::Pattern pattern(100, 80);
+  std::memcpy(picture->Pixels(), pattern.pixels.data(), pattern.pixels.size() * 4);
+  picture->Resize(160, 60);
+  ASSERT_EQ(picture->Width(), 160);
+  ASSERT_EQ(picture->Height(), 60);
+  picture->Put(0, 0, 160, 60);
+  picture->Flush();
+  x.Sync();
+
+  auto want = test::Expected(160, 120, {{0, 0, 100, 60}}, kWhite);
+  for (int y = 0; y < 60; ++y)
+    for (int col = 100; col < 160; ++col) want[static_cast<std::size_t>(y) * 160 + col] = 0;
+  EXPECT_EQ(test::FirstDifference(x.Pixels(window, 160, 120), want, 160), "");
+  x.Destroy(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, WindowPictureTest,
+                         ::testing::Values(Memory::SharedWhenOffered, Memory::Own));
+
+TEST(WindowPicture, NoPictureForAWindowThatIsGone) {
+  test::ForeignDisplay x;
+  const xcb_window_t window = x.CreateWindow(50, 50);
+  x.Destroy(window);
+  EXPECT_EQ(WindowPicture::Create(x.get(), window, 50, 50), nullptr);
+  EXPECT_EQ(WindowPicture::Create(x.get(), 0, 50, 50), nullptr);
+}
+
+}  // namespace
+}  // namespace orbelune
