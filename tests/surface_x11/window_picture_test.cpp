@@ -11,10 +11,10 @@
 namespace orbelune {
 namespace {
 
-using Memory = WindowPicture::Memory;
+using Transfer = WindowPicture::Transfer;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-class WindowPictureTest : public ::testing::TestWithParam<Memory> {};
+class WindowPictureTest : public ::testing::TestWithParam<Transfer> {};
 
 // Rectangles put from the picture reach the window pixel for pixel, and
 // nothing else does: the rest keeps the window's white background.
@@ -24,7 +24,7 @@ TEST_P(WindowPictureTest, PutRectanglesReachTheWindowPixelForPixel) {
   const xcb_window_t window = x.CreateWindow(w, h, 0, 0);
   auto picture = WindowPicture::Create(x.get(), window, w, h, GetParam());
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->Shared(), GetParam() == Memory::SharedWhenOffered);
+  EXPECT_EQ(picture->Transfers(), GetParam());  // the test's server offers them all
 
   const test::Pattern pattern(w, h);
   std::memcpy(picture->Pixels(), pattern.pixels.data(), pattern.pixels.size() * 4);
@@ -64,8 +64,9 @@ TEST_P(WindowPictureTest, ResizeKeepsTheCommonPartAndBlackensTheRest) {
   x.Destroy(window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Memory, WindowPictureTest,
-                         ::testing::Values(Memory::SharedWhenOffered, Memory::Own));
+INSTANTIATE_TEST_SUITE_P(Transfers, WindowPictureTest,
+                         ::testing::Values(Transfer::PixmapCopy, Transfer::SharedPut,
+                                           Transfer::ThroughConnection));
 
 TEST(WindowPicture, NoPictureForAWindowThatIsGone) {
   test::ForeignDisplay x;

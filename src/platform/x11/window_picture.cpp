@@ -9,43 +9,54 @@
 namespace orbelune {
 namespace {
 
-// Bytes of a PutImage request before its data, with the longer length field
+// Bytes of a request before its list or data, with the longer length field
 // of a big request.
-constexpr std::size_t kPutImageHeader = 28;
+constexpr std::size_t kRequestHeader = 28;
 
 std::size_t Words(int width, int height) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
 
+std::size_t MaxRequestBytes(xcb_connection_t* c) {
+  return static_cast<std::size_t>(xcb_get_maximum_request_length(c)) * 4 - kRequestHeader;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowPicture> WindowPicture::Create(xcb_connection_t* c, xcb_window_t window,
-                                                     int width, int height, Memory memory) {
+                                                     int width, int height, Transfer best) {
   if (!c || !window || width <= 0 || height <= 0) return nullptr;
   const std::optional<std::uint8_t> depth = Rgb32WindowDepth(c, window);
   if (!depth) return nullptr;
-  std::unique_ptr<WindowPicture> picture(new WindowPicture(c, window, *depth, memory));
+  std::unique_ptr<WindowPicture> picture(new WindowPicture(c, window, *depth, best));
   picture->Allocate(width, height);
   return picture;
 }
 
 WindowPicture::WindowPicture(xcb_connection_t* c, xcb_window_t window, std::uint8_t depth,
-                             Memory memory)
-    : c_(c), window_(window), depth_(depth), memory_(memory), gc_(xcb_generate_id(c)) {
+                             Transfer best)
+    : c_(c), window_(window), depth_(depth), best_(best), gc_(xcb_generate_id(c)) {
+  // No exposure events for copies from the pixmap.
   const std::uint32_t noExposures = 0;
   xcb_create_gc(c_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 }
 
 WindowPicture::~WindowPicture() {
   if (awaiting_) xcb_discard_reply(c_, sync_.sequence);
-  segment_.reset();
+  ReleaseShared();
   xcb_free_gc(c_, gc_);
   xcb_flush(c_);
 }
 
+void WindowPicture::ReleaseShared() {
+  if (pixmap_) xcb_free_pixmap(c_, pixmap_);
+  pixmap_ = 0;
+  segment_.reset();
+}
+
 void WindowPicture::Allocate(int width, int height) {
   std::unique_ptr<ShmSegment> segment;
-  if (memory_ == Memory::SharedWhenOffered)
+  if (best_ != Transfer::ThroughConnection)
     segment = ShmSegment::Create(c_, Words(width, height) * 4);
   std::vector<std::uint32_t> own;
   std::uint32_t* pixels = nullptr;
@@ -60,11 +71,32 @@ void WindowPicture::Allocate(int width, int height) {
   const std::size_t bytes = static_cast<std::size_t>(std::min(width, width_)) * 4;
   for (int y = 0; y < rows; ++y)
     std::memcpy(pixels + Words(width, y), pixels_ + Words(width_, y), bytes);
+
+  ReleaseShared();
   segment_ = std::move(segment);
   own_ = std::move(own);
   pixels_ = pixels;
   width_ = width;
   height_ = height;
+  frame_.clear();
+  if (segment_ && segment_->pixmaps() && best_ == Transfer::PixmapCopy) {
+    pixmap_ = xcb_generate_id(c_);
+    XReply<xcb_generic_error_t> refused(xcb_request_check(
+        c_, xcb_shm_create_pixmap_checked(c_, pixmap_, window_, static_cast<std::uint16_t>(width_),
+                                          static_cast<std::uint16_t>(height_), depth_,
+                                          segment_->id(), 0)));
+    if (refused) pixmap_ = 0;
+  }
+  if (!pixmap_) {
+    // Puts draw unclipped.
+    const std::uint32_t none = XCB_NONE;
+    xcb_change_gc(c_, gc_, XCB_GC_CLIP_MASK, &none);
+  }
+}
+
+WindowPicture::Transfer WindowPicture::Transfers() const {
+  if (pixmap_) return Transfer::PixmapCopy;
+  return segment_ ? Transfer::SharedPut : Transfer::ThroughConnection;
 }
 
 void WindowPicture::Resize(int width, int height) {
@@ -86,49 +118,82 @@ void WindowPicture::Put(int x, int y, int width, int height) {
   const int x0 = std::max(x, 0), y0 = std::max(y, 0);
   const int x1 = std::min(x + width, width_), y1 = std::min(y + height, height_);
   if (x1 <= x0 || y1 <= y0) return;
-  if (segment_)
-    PutShared(x0, y0, x1 - x0, y1 - y0);
-  else
-    PutThroughConnection(x0, y0, x1 - x0, y1 - y0);
+  frame_.push_back({static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0),
+                    static_cast<std::uint16_t>(x1 - x0), static_cast<std::uint16_t>(y1 - y0)});
 }
 
-void WindowPicture::PutShared(int x, int y, int width, int height) {
-  xcb_shm_put_image(c_, window_, gc_, static_cast<std::uint16_t>(width_),
-                    static_cast<std::uint16_t>(height_), static_cast<std::uint16_t>(x),
-                    static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(width),
-                    static_cast<std::uint16_t>(height), static_cast<std::int16_t>(x),
-                    static_cast<std::int16_t>(y), depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                    segment_->id(), 0);
+void WindowPicture::Flush() {
+  if (!frame_.empty()) {
+    if (pixmap_)
+      CopyThroughPixmap();
+    else
+      PutEachRectangle();
+    frame_.clear();
+    if (segment_) {
+      // The reply comes once the server has read every pixel asked for.
+      if (awaiting_) xcb_discard_reply(c_, sync_.sequence);
+      sync_ = xcb_get_input_focus(c_);
+      awaiting_ = true;
+    }
+  }
+  xcb_flush(c_);
+  // Errors about a window that has gone are of no further interest.
+  while (XReply<xcb_generic_event_t> event{xcb_poll_for_queued_event(c_)}) {
+  }
+}
+
+// One copy of the rectangles' bounding box, clipped to the rectangles, for as
+// many rectangles as a request holds.
+void WindowPicture::CopyThroughPixmap() {
+  const std::size_t perRequest = MaxRequestBytes(c_) / sizeof(xcb_rectangle_t);
+  for (std::size_t first = 0; first < frame_.size(); first += perRequest) {
+    const std::size_t count = std::min(perRequest, frame_.size() - first);
+    const xcb_rectangle_t* rects = frame_.data() + first;
+    int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      x0 = std::min<int>(x0, rects[i].x);
+      y0 = std::min<int>(y0, rects[i].y);
+      x1 = std::max(x1, rects[i].x + rects[i].width);
+      y1 = std::max(y1, rects[i].y + rects[i].height);
+    }
+    xcb_set_clip_rectangles(c_, XCB_CLIP_ORDERING_UNSORTED, gc_, 0, 0,
+                            static_cast<std::uint32_t>(count), rects);
+    xcb_copy_area(c_, pixmap_, window_, gc_, static_cast<std::int16_t>(x0),
+                  static_cast<std::int16_t>(y0), static_cast<std::int16_t>(x0),
+                  static_cast<std::int16_t>(y0), static_cast<std::uint16_t>(x1 - x0),
+                  static_cast<std::uint16_t>(y1 - y0));
+  }
+}
+
+void WindowPicture::PutEachRectangle() {
+  for (const xcb_rectangle_t& r : frame_) {
+    if (segment_) {
+      xcb_shm_put_image(c_, window_, gc_, static_cast<std::uint16_t>(width_),
+                        static_cast<std::uint16_t>(height_), static_cast<std::uint16_t>(r.x),
+                        static_cast<std::uint16_t>(r.y), r.width, r.height, r.x, r.y, depth_,
+                        XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_->id(), 0);
+    } else {
+      PutThroughConnection(r);
+    }
+  }
 }
 
 // The rows of a rectangle are not next to each other in the picture: they are
 // gathered into one block per request, as many rows as a request may carry.
-void WindowPicture::PutThroughConnection(int x, int y, int width, int height) {
-  const std::size_t maxBytes = static_cast<std::size_t>(xcb_get_maximum_request_length(c_)) * 4;
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-  const int perRequest =
-      static_cast<int>(std::max<std::size_t>(1, (maxBytes - kPutImageHeader) / rowBytes));
-  for (int top = y; top < y + height; top += perRequest) {
-    const int rows = std::min(perRequest, y + height - top);
-    rows_.resize(Words(width, rows));
-    for (int r = 0; r < rows; ++r)
-      std::memcpy(rows_.data() + Words(width, r), pixels_ + Words(width_, top + r) + x, rowBytes);
-    xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, static_cast<std::uint16_t>(width),
-                  static_cast<std::uint16_t>(rows), static_cast<std::int16_t>(x),
-                  static_cast<std::int16_t>(top), 0, depth_,
-                  static_cast<std::uint32_t>(Words(width, rows) * 4),
+void WindowPicture::PutThroughConnection(const xcb_rectangle_t& r) {
+  const std::size_t rowBytes = static_cast<std::size_t>(r.width) * 4;
+  const int perRequest = static_cast<int>(std::max<std::size_t>(1, MaxRequestBytes(c_) / rowBytes));
+  for (int top = r.y; top < r.y + r.height; top += perRequest) {
+    const int rows = std::min(perRequest, r.y + r.height - top);
+    rows_.resize(Words(r.width, rows));
+    for (int row = 0; row < rows; ++row)
+      std::memcpy(rows_.data() + Words(r.width, row), pixels_ + Words(width_, top + row) + r.x,
+                  rowBytes);
+    xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, r.width,
+                  static_cast<std::uint16_t>(rows), r.x, static_cast<std::int16_t>(top), 0, depth_,
+                  static_cast<std::uint32_t>(rows_.size() * 4),
                   reinterpret_cast<const std::uint8_t*>(rows_.data()));
   }
-}
-
-void WindowPicture::Flush() {
-  if (segment_) {
-    // The reply comes once the server has handled every put before it.
-    if (awaiting_) xcb_discard_reply(c_, sync_.sequence);
-    sync_ = xcb_get_input_focus(c_);
-    awaiting_ = true;
-  }
-  xcb_flush(c_);
 }
 
 }  // namespace orbelune

@@ -1,14 +1,20 @@
 #pragma once
 // A picture that is shown straight on one X window: pixels written into it
-// (0xFFRRGGBB words, rows `Width()` words apart) reach the window by Put,
-// without the toolkit's drawing or copying. The picture lives in memory shared
-// with the server when the server offers it (one copy, in the server, per
-// pixel shown), else pixels go through the connection.
+// (0xFFRRGGBB words, rows `Width()` words apart) reach the window by Put and
+// Flush, without the toolkit's drawing or copying. The picture lives in memory
+// shared with the server when the server offers it, and a frame's rectangles
+// then reach the window in one copy by the server, clipped to exactly those
+// rectangles (overlapping ones are copied once); without shared memory the
+// pixels go through the connection, rectangle by rectangle.
 //
 //   auto picture = WindowPicture::Create(c, window, w, h);  // nullptr: not possible
-//   std::uint32_t* p = picture->Pixels();   // before every write
-//   picture->Put(x, y, width, height);      // as often as needed
-//   picture->Flush();                       // the frame is complete
+//   std::uint32_t* p = picture->Pixels();   // before writing
+//   picture->Put(x, y, width, height);      // each changed rectangle
+//   picture->Flush();                       // the frame is complete: show it
+//
+// Errors about the window (it may vanish with a foreign parent) arrive on the
+// connection's event queue, which Flush empties: the connection should be one
+// that nobody else reads events from.
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -21,53 +27,61 @@ namespace orbelune {
 
 class WindowPicture {
  public:
-  enum class Memory { SharedWhenOffered, Own };
-  // A black picture of width x height for `window`; nullptr when the window's
-  // pixels are not such words (window_format.h) or the window is gone.
+  // How pixels reach the window, best first: copied by the server from a
+  // pixmap on shared memory, put from shared memory rectangle by rectangle,
+  // sent through the connection.
+  enum class Transfer { PixmapCopy, SharedPut, ThroughConnection };
+
+  // A black picture of width x height for `window`, using the best transfer
+  // that the server offers, but none better than `best`; nullptr when the
+  // window's pixels are not such words (window_format.h) or the window is gone.
   static std::unique_ptr<WindowPicture> Create(xcb_connection_t* c, xcb_window_t window,
                                                int width, int height,
-                                               Memory memory = Memory::SharedWhenOffered);
+                                               Transfer best = Transfer::PixmapCopy);
   ~WindowPicture();
   WindowPicture(const WindowPicture&) = delete;
   WindowPicture& operator=(const WindowPicture&) = delete;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool Shared() const { return segment_ != nullptr; }
+  Transfer Transfers() const;
   xcb_window_t Window() const { return window_; }
 
   // The pixels, to be read.
   const std::uint32_t* Data() const { return pixels_; }
   // The pixels, to be written: first waits until the server has read what
-  // earlier puts took from shared memory.
+  // earlier frames took from shared memory.
   std::uint32_t* Pixels();
   // Gives the picture a new size; what both sizes cover is kept, the rest is
-  // black.
+  // black. Rectangles not yet flushed are dropped.
   void Resize(int width, int height);
-  // Shows a rectangle of the picture at the same place in the window (clipped
-  // to the picture).
+  // Adds a rectangle of the picture (clipped to it) to the frame.
   void Put(int x, int y, int width, int height);
-  // Sends the puts so far to the server.
+  // Shows the frame's rectangles at the same places in the window.
   void Flush();
 
  private:
-  WindowPicture(xcb_connection_t* c, xcb_window_t window, std::uint8_t depth, Memory memory);
+  WindowPicture(xcb_connection_t* c, xcb_window_t window, std::uint8_t depth, Transfer best);
   void Allocate(int width, int height);
-  void PutShared(int x, int y, int width, int height);
-  void PutThroughConnection(int x, int y, int width, int height);
+  void ReleaseShared();
+  void CopyThroughPixmap();
+  void PutEachRectangle();
+  void PutThroughConnection(const xcb_rectangle_t& r);
   void AwaitServer();
 
   xcb_connection_t* c_;
   xcb_window_t window_;
   std::uint8_t depth_;
-  Memory memory_;
+  Transfer best_;
   xcb_gcontext_t gc_;
   int width_ = 0, height_ = 0;
   std::unique_ptr<ShmSegment> segment_;  // the pixels when shared
+  xcb_pixmap_t pixmap_ = 0;              // a pixmap on the segment, when the server makes one
   std::vector<std::uint32_t> own_;       // the pixels otherwise
-  std::vector<std::uint32_t> rows_;      // scratch for a rectangle's rows
   std::uint32_t* pixels_ = nullptr;
-  bool awaiting_ = false;                // a sync after shared puts is on its way
+  std::vector<xcb_rectangle_t> frame_;   // the rectangles put since the last flush
+  std::vector<std::uint32_t> rows_;      // scratch: a rectangle's rows side by side
+  bool awaiting_ = false;                // a sync after reads of shared memory is on its way
   xcb_get_input_focus_cookie_t sync_{};
 };
 
