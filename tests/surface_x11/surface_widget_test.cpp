@@ -72,12 +72,24 @@ xcb_window_t WindowOf(const SurfaceWidget& surface) {
   return static_cast<xcb_window_t>(surface.winId());
 }
 
-TEST(SurfaceWidget, FramesReachTheNativeWindowDirectlyPixelForPixel) {
+// A surface shown without pacing, in a window of its own or put into
+// `parent`, a window of another program.
+struct ShownSurface {
+  explicit ShownSurface(xcb_window_t parent = 0) {
+    MakeTopLevel(surface);
+    surface.SetPacing(false);
+    if (parent) {
+      EXPECT_TRUE(SetParent(static_cast<HWND>(WindowOf(surface)), parent));
+    }
+    surface.show();
+    WaitUntilExposed(surface);
+  }
   SurfaceWidget surface;
-  MakeTopLevel(surface);
-  surface.SetPacing(false);
-  surface.show();
-  WaitUntilExposed(surface);
+};
+
+TEST(SurfaceWidget, FramesReachTheNativeWindowDirectlyPixelForPixel) {
+  ShownSurface shown;
+  SurfaceWidget& surface = shown.surface;
   PresentPattern(surface, kShown);
   EXPECT_TRUE(surface.PresentsDirectly());
 
@@ -92,11 +104,8 @@ TEST(SurfaceWidget, FramesReachTheNativeWindowDirectlyPixelForPixel) {
 // A window over the surface goes away: the server asks for the uncovered
 // part, which comes back from the picture.
 TEST(SurfaceWidget, ExposesRepaintFromThePicture) {
-  SurfaceWidget surface;
-  MakeTopLevel(surface);
-  surface.SetPacing(false);
-  surface.show();
-  WaitUntilExposed(surface);
+  ShownSurface shown;
+  SurfaceWidget& surface = shown.surface;
   PresentPattern(surface, kShown);
   Settle();
 
@@ -114,12 +123,8 @@ TEST(SurfaceWidget, EmbeddedInAForeignWindowAndOutlivingIt) {
   test::XErrorLog log;
   test::ForeignDisplay x;
   const xcb_window_t parent = x.CreateWindow(kWidth, kHeight, 40, 40);
-  SurfaceWidget surface;
-  MakeTopLevel(surface);
-  surface.SetPacing(false);
-  ASSERT_TRUE(SetParent(static_cast<HWND>(WindowOf(surface)), parent));
-  surface.show();
-  WaitUntilExposed(surface);
+  ShownSurface shown(parent);
+  SurfaceWidget& surface = shown.surface;
   PresentPattern(surface, kShown);
   EXPECT_TRUE(surface.PresentsDirectly());
   const auto want = test::Expected(kWidth, kHeight, kShown, kBlack);
@@ -149,11 +154,8 @@ TEST(SurfaceWidget, DeletedWhileWaitingForItsFrame) {
 // The picture keeps what was presented across a change of size; the new part
 // is black, on the window too.
 TEST(SurfaceWidget, ResizeKeepsThePicture) {
-  SurfaceWidget surface;
-  MakeTopLevel(surface);
-  surface.SetPacing(false);
-  surface.show();
-  WaitUntilExposed(surface);
+  ShownSurface shown;
+  SurfaceWidget& surface = shown.surface;
   PresentPattern(surface, {{0, 0, kWidth, kHeight}});
   surface.resize(kWidth + 80, kHeight);
   Settle();
