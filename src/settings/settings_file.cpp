@@ -38,16 +38,30 @@ constexpr std::size_t kBufferSize = 128;
 
 }  // namespace
 
+namespace {
+
+void Assign(Settings& settings, const Key& key, const std::string& value) {
+  if (key.number)
+    settings.*key.number = ToInt16(NumericPrefix(value));
+  else
+    settings.*key.text = value;
+}
+
+}  // namespace
+
+Settings DefaultSettings() {
+  Settings settings;
+  for (const Key& key : kKeys) Assign(settings, key, key.defaultText);
+  return settings;
+}
+
 void LoadSettings(Settings& settings, const std::string& path) {
   const ErrorTrap quietly = ErrorTrap::Silent();
   for (const Key& key : kKeys) {
     quietly([&] {
-      const std::string value =
-          GetPrivateProfileStringA(kSettingsSection, key.name, key.defaultText, kBufferSize, path);
-      if (key.number)
-        settings.*key.number = ToInt16(NumericPrefix(value));
-      else
-        settings.*key.text = value;
+      Assign(settings, key,
+             GetPrivateProfileStringA(kSettingsSection, key.name, key.defaultText, kBufferSize,
+                                      path));
     });
   }
 }

@@ -17,6 +17,9 @@ inline constexpr const char* kSettingsFileName = "orbelune.ini";
 // without a numeric prefix reads as 0. Never fails.
 void LoadSettings(Settings& settings, const std::string& path);
 
+// The record as a fresh installation has it: every key's default.
+Settings DefaultSettings();
+
 // Writes all eleven keys. Every key is tried; the first failure is returned.
 std::optional<ProfileWriteError> SaveSettings(const Settings& settings, const std::string& path);
 

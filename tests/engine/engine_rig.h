@@ -7,12 +7,16 @@
 #include "engine/engine.h"
 #include "engine/screen_capture.h"
 #include "platform/text_canvas.h"
+#include "settings/settings_file.h"
 
 namespace orbelune::test {
 
-// The settings of a fresh installation.
+// The settings of a fresh installation with the shadow on, so that every
+// cell of the strip shows it.
 inline Settings DefaultSettings() {
-  return Settings{70, 15, "John Doe", "16711680", "Arial", "0", "0", -1, -1, 0, 5};
+  Settings s = orbelune::DefaultSettings();
+  s.ShadEnabl = -1;
+  return s;
 }
 inline Settings LargestSettings() {
   Settings s = DefaultSettings();

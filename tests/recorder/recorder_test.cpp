@@ -1,4 +1,5 @@
 #include "hosts/recorder.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <webp/demux.h>
@@ -40,8 +41,11 @@ Animation Decode(const std::string& bytes) {
   return a;
 }
 
+// A fresh installation's settings with the shadow on.
 Settings Defaults() {
-  return Settings{70, 15, "John Doe", "16711680", "Arial", "0", "0", -1, -1, 0, 5};
+  Settings s = DefaultSettings();
+  s.ShadEnabl = -1;
+  return s;
 }
 
 TEST(Recorder, WritesAnAnimationAtSixtyFramesASecond) {

@@ -32,6 +32,8 @@ TEST(LoadSettingsTest, NoFileGivesEveryDefault) {
   EXPECT_EQ(s, kDefaults);
 }
 
+TEST(DefaultSettingsTest, AreWhatAMissingFileGives) { EXPECT_EQ(DefaultSettings(), kDefaults); }
+
 TEST(LoadSettingsTest, NumbersTakeTheirPrefixRoundedToSixteenBits) {
   const struct { const char* line; std::int16_t Settings::*field; std::int16_t value; } cases[] = {
       {"Playspeed=85.5", &Settings::Playspeed, 86}, {"Playspeed=84.5", &Settings::Playspeed, 84},

@@ -6,21 +6,13 @@
 #include <QFontDialog>
 
 #include "core/runtime_error.h"
+#include "support/test_support.h"
 #include "support/when_modal.h"
 
 namespace orbelune {
 namespace {
 
 using test::WhenModal;
-
-std::int32_t RaisedBy(const std::function<void()>& statement) {
-  try {
-    statement();
-  } catch (const RuntimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
 
 CommonDialog FontChooserAt24(const char* face, const char* bold, const char* italic) {
   CommonDialog dialog;
@@ -38,7 +30,7 @@ TEST(CommonDialogTest, BooleanAndColourPropertiesReadTheirTextOrRaise) {
   CommonDialog dialog;
   dialog.SetFontBold("True");
   EXPECT_TRUE(dialog.FontBold());
-  EXPECT_EQ(RaisedBy([&] { dialog.SetFontBold("bold"); }), kTypeMismatch);
+  EXPECT_EQ(test::RaisedCode([&] { dialog.SetFontBold("bold"); }), kTypeMismatch);
   EXPECT_TRUE(dialog.FontBold());  // kept
   dialog.SetFontItalic("-1");
   EXPECT_TRUE(dialog.FontItalic());
@@ -46,11 +38,11 @@ TEST(CommonDialogTest, BooleanAndColourPropertiesReadTheirTextOrRaise) {
   EXPECT_FALSE(dialog.FontItalic());
   dialog.SetColor("16711680");
   EXPECT_EQ(dialog.Color(), 0x00FF0000);
-  EXPECT_EQ(RaisedBy([&] { dialog.SetColor("blue"); }), kTypeMismatch);
-  EXPECT_EQ(RaisedBy([&] { dialog.SetColor("99999999999"); }), kOverflow);
+  EXPECT_EQ(test::RaisedCode([&] { dialog.SetColor("blue"); }), kTypeMismatch);
+  EXPECT_EQ(test::RaisedCode([&] { dialog.SetColor("99999999999"); }), kOverflow);
   EXPECT_EQ(dialog.Color(), 0x00FF0000);
-  EXPECT_EQ(RaisedBy([&] { dialog.SetFontSize(0); }), kInvalidPropertyValue);
-  EXPECT_EQ(RaisedBy([&] { dialog.SetAction(5); }), kInvalidPropertyValue);
+  EXPECT_EQ(test::RaisedCode([&] { dialog.SetFontSize(0); }), kInvalidPropertyValue);
+  EXPECT_EQ(test::RaisedCode([&] { dialog.SetAction(5); }), kInvalidPropertyValue);
 }
 
 TEST(CommonDialogTest, FontChooserOpensWithThePropertiesAndKeepsTheChoiceAt24Points) {
@@ -121,7 +113,7 @@ TEST(CommonDialogTest, CancelKeepsThePropertiesAndRaisesOnlyWithCancelError) {
   dialog.SetCancelError(true);
   dialog.SetColor("255");
   WhenModal<QColorDialog>([](QColorDialog& chooser) { chooser.reject(); });
-  EXPECT_EQ(RaisedBy([&] { dialog.SetAction(kActionColor); }), kCommonDialogCancel);
+  EXPECT_EQ(test::RaisedCode([&] { dialog.SetAction(kActionColor); }), kCommonDialogCancel);
   EXPECT_EQ(dialog.Color(), 255);
 }
 
