@@ -30,6 +30,15 @@ class ErrorTrap {
   // A trap that reports nothing: every failing statement is skipped.
   static ErrorTrap Silent() { return ErrorTrap(); }
 
+  // From now on each code is reported only the first time it is raised, until
+  // ForgetReported(): for statements that run every frame (or every size) and
+  // would otherwise fail the same way, with a message box each time, forever.
+  ErrorTrap& ReportingEachCodeOnce() {
+    onceEach_ = true;
+    return *this;
+  }
+  void ForgetReported() const { reported_.clear(); }
+
   template <class Statement>
   void operator()(Statement&& statement) const {
     try {
@@ -48,6 +57,8 @@ class ErrorTrap {
   std::string context_;
   std::vector<std::int32_t> silent_;
   bool silentAll_ = false;
+  bool onceEach_ = false;
+  mutable std::vector<std::int32_t> reported_;  // the codes already reported
 };
 
 }  // namespace orbelune

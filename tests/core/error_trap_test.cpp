@@ -31,6 +31,25 @@ TEST(ErrorTrapTest, SilentTrapReportsNothing) {
   EXPECT_TRUE(reported.entries().empty());
 }
 
+TEST(ErrorTrapTest, ReportingEachCodeOnceTellsARepeatedFailureOnceUntilForgotten) {
+  test::ReportedErrors reported;
+  ErrorTrap trap{"Module1 - Show Image", {6}};
+  trap.ReportingEachCodeOnce();
+  std::vector<int> ran;
+  for (int frame = 0; frame < 3; ++frame) {
+    trap([&] { ran.push_back(frame); throw RuntimeError(11); });
+    trap([] { throw RuntimeError(6); });
+  }
+  trap([] { throw RuntimeError(9); });
+  EXPECT_EQ(ran, (std::vector<int>{0, 1, 2})) << "every statement still runs";
+  ASSERT_EQ(reported.entries().size(), 2u);
+  EXPECT_EQ(reported.entries()[0].code, 11);
+  EXPECT_EQ(reported.entries()[1].code, 9);
+  trap.ForgetReported();
+  trap([] { throw RuntimeError(11); });
+  EXPECT_EQ(reported.entries().size(), 3u) << "a new run tells it again";
+}
+
 TEST(ErrorDescriptionTest, NamesTheCodesTheProgramRaises) {
   EXPECT_EQ(ErrorDescription(13), "Type mismatch");
   EXPECT_EQ(ErrorDescription(6), "Overflow");
