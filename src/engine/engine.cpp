@@ -9,7 +9,12 @@
 namespace orbelune {
 
 Engine::Engine(const Settings& settings, RunFlags& flags)
-    : settings_(settings), flags_(flags), clock_(&ClockSeconds) {}
+    : settings_(settings),
+      flags_(flags),
+      clock_(&ClockSeconds),
+      frameTrap_("Module1 - Show Image", {13, 380, 5, 6}) {
+  frameTrap_.ReportingEachCodeOnce();
+}
 
 Engine::~Engine() = default;
 
@@ -45,6 +50,7 @@ void Engine::PrepareRun(RunMode mode) {
   FrameDelay = static_cast<float>(100 - SpeedLevel) / 50000.0f;
   WarpFactor = preview ? 0.001f : 0.0001f;
   rampLimit_ = static_cast<float>(SpeedLevel) / (preview ? 200.0f : 100.0f);
+  frameTrap_.ForgetReported();
 }
 
 void Engine::NextFrame() {

@@ -12,10 +12,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "core/error_trap.h"
+#include "engine/coordinate_random.h"
 #include "engine/frame_damage.h"
 #include "engine/run_flags.h"
 #include "platform/gdi.h"
@@ -113,12 +114,16 @@ class Engine {
   RunFlags& flags_;
   HDC presentDC_ = 0;
   float rampLimit_ = 0.0f;
-  std::minstd_rand random_;  // re-seeded with the clock mixed into its state
+  CoordinateRandom random_;  // re-seeded from the clock at every RandomCoordinate
   std::function<float()> clock_;
   FrameDamage damage_;
+  // The frame's statements run every frame: a statement that fails the same
+  // way each time (a hand-edited speed that makes the slowness 0) is told
+  // once a run, not once for every object of every frame.
+  ErrorTrap frameTrap_;
 
   void InitObject(FlyingObject& o);
-  float NextUniform();
+  void Step(FlyingObject& o, std::int16_t c);
   void DrawImages(std::int16_t c, float b);
   void DrawStars(std::int16_t c, float b);
   void PresentFrame();

@@ -12,22 +12,6 @@
 namespace orbelune {
 namespace {
 
-const ErrorTrap& FrameTrap() {
-  static const ErrorTrap trap{"Module1 - Show Image", {13, 380, 5, 6}};
-  return trap;
-}
-
-// One object step; each statement is skipped on its own when it fails.
-void Step(FlyingObject& o, std::int16_t c, float warp, std::int32_t centreX,
-          std::int32_t centreY) {
-  const ErrorTrap& trap = FrameTrap();
-  float h = 0.0f;
-  trap([&] { o.Depth = motion::NextDepth(o.Depth, c); });
-  trap([&] { h = o.Depth * warp; });
-  trap([&] { o.X = motion::NextCoordinate(o.X, o.XStep, centreX, h, c); });
-  trap([&] { o.Y = motion::NextCoordinate(o.Y, o.YStep, centreY, h, c); });
-}
-
 std::size_t Count(std::int32_t wanted, std::size_t arraySize) {
   // An array that could not be created holds no objects.
   if (wanted < 1 || arraySize < 2) return 0;
@@ -36,9 +20,19 @@ std::size_t Count(std::int32_t wanted, std::size_t arraySize) {
 
 }  // namespace
 
+// One object step; each statement is skipped on its own when it fails.
+void Engine::Step(FlyingObject& o, std::int16_t c) {
+  const ErrorTrap& trap = frameTrap_;
+  float h = 0.0f;
+  trap([&] { o.Depth = motion::NextDepth(o.Depth, c); });
+  trap([&] { h = o.Depth * WarpFactor; });
+  trap([&] { o.X = motion::NextCoordinate(o.X, o.XStep, CenterX, h, c); });
+  trap([&] { o.Y = motion::NextCoordinate(o.Y, o.YStep, CenterY, h, c); });
+}
+
 void Engine::ShowImage() {
   if (flags_.StopRequested) return;
-  const ErrorTrap& trap = FrameTrap();
+  const ErrorTrap& trap = frameTrap_;
   trap([&] {
     damage_.ClearBackBuffer(BackBufferDC, SurfaceWidth, SurfaceHeight, FullClearEachFrame);
   });
@@ -54,14 +48,14 @@ void Engine::ShowImage() {
 }
 
 void Engine::DrawImages(std::int16_t c, float b) {
-  const ErrorTrap& trap = FrameTrap();
+  const ErrorTrap& trap = frameTrap_;
   std::int16_t s = 0;
   std::int32_t left = 0, top = 0;
   const std::size_t count = Count(settings_.NumPics, ImageObjects.size());
   for (std::size_t i = 1; i <= count; ++i) {
     if (flags_.StopRequested) return;
     FlyingObject& o = ImageObjects[i];
-    Step(o, c, WarpFactor, CenterX, CenterY);
+    Step(o, c);
     trap([&] { s = motion::ImageSize(o.Depth, b); });
     const SpriteCell& cell = SpriteStrip[static_cast<std::size_t>(s)];
     trap([&] { left = ToInt32(o.X - cell.Width / 2.0); });
@@ -81,18 +75,16 @@ void Engine::DrawImages(std::int16_t c, float b) {
 }
 
 void Engine::DrawStars(std::int16_t c, float b) {
-  const ErrorTrap& trap = FrameTrap();
+  const ErrorTrap& trap = frameTrap_;
   const bool coloured = settings_.StarColor != 0;
-  std::int16_t m = 0, right = 0, bottom = 0;
+  std::int16_t m = 0;
   HGDIOBJ kept = 0;
   const std::size_t count = Count(StarCount, StarObjects.size());
   for (std::size_t i = 1; i <= count; ++i) {
     if (flags_.StopRequested) return;
     FlyingObject& o = StarObjects[i];
-    Step(o, c, WarpFactor, CenterX, CenterY);
+    Step(o, c);
     trap([&] { m = motion::StarDiameter(o.Depth, b); });
-    trap([&] { right = ToInt16(static_cast<double>(o.X) + m); });
-    trap([&] { bottom = ToInt16(static_cast<double>(o.Y) + m); });
     if (coloured) {
       trap([&] {
         if (i >= StarBrushIndex.size()) throw RuntimeError(kSubscriptOutOfRange);
@@ -101,7 +93,15 @@ void Engine::DrawStars(std::int16_t c, float b) {
         kept = SelectObject(BackBufferDC, StarBrushes[static_cast<std::size_t>(brush)]);
       });
     }
-    trap([&] { Ellipse(BackBufferDC, o.X, o.Y, right, bottom); });
+    // The right and bottom edges go through 16 bits. An edge that does not
+    // fit skips this star's ellipse, as a text image whose place does not
+    // fit is not copied; left to an edge of the star before, it would draw a
+    // bar across the surface.
+    trap([&] {
+      const std::int16_t right = ToInt16(static_cast<double>(o.X) + m);
+      const std::int16_t bottom = ToInt16(static_cast<double>(o.Y) + m);
+      Ellipse(BackBufferDC, o.X, o.Y, right, bottom);
+    });
     if (coloured) trap([&] { SelectObject(BackBufferDC, kept); });
     damage_.Record(BackBufferDC);
     trap([&] {
@@ -113,7 +113,7 @@ void Engine::DrawStars(std::int16_t c, float b) {
 }
 
 void Engine::PresentFrame() {
-  const ErrorTrap& trap = FrameTrap();
+  const ErrorTrap& trap = frameTrap_;
   trap([&] {
     const std::int32_t w = PreviewMode ? PreviewWidth : SurfaceWidth;
     const std::int32_t h = PreviewMode ? PreviewHeight : SurfaceHeight;

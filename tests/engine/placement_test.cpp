@@ -13,8 +13,14 @@ namespace {
 
 using Fixture = test::BareEngine;
 
+// Late in the day the clock seconds, in single precision, step only every
+// 7.8 ms: many calls see one clock value. The clock here stands still, the
+// hardest case, which also makes the draws the same on every run.
+constexpr float kLateInTheDay = 86000.0f;
+
 TEST(RandomCoordinate, NeverGivesAvoidAndDoublesItsNeighbour) {
   Fixture f;
+  f.engine.SetClock([] { return kLateInTheDay; });
   std::map<int, int> counts;
   constexpr int kDraws = 400000;
   for (int i = 0; i < kDraws; ++i) ++counts[f.engine.RandomCoordinate(800, 400)];
@@ -28,6 +34,7 @@ TEST(RandomCoordinate, NeverGivesAvoidAndDoublesItsNeighbour) {
 
 TEST(RandomCoordinate, BrushNumbersOneToFourEquallyOften) {
   Fixture f;
+  f.engine.SetClock([] { return kLateInTheDay; });
   std::map<int, int> counts;
   for (int i = 0; i < 40000; ++i) ++counts[f.engine.RandomCoordinate(5, 0)];
   EXPECT_EQ(counts.count(0), 0u);
@@ -45,6 +52,23 @@ TEST(RandomCoordinate, CallsWithinOneClockTickDoNotRepeat) {
   EXPECT_NE(first, second);
   seen.insert(first.begin(), first.end());
   EXPECT_GE(seen.size(), 19u);
+}
+
+// Re-seeding at every call must not squeeze the generator's state: with the
+// clock standing still, a state kept in fewer bits soon comes back to one it
+// had and repeats the same results over and over.
+TEST(RandomCoordinate, DrawsNeverFallIntoACycleWhileTheClockStandsStill) {
+  Fixture f;
+  f.engine.SetClock([] { return kLateInTheDay; });
+  std::set<std::uint64_t> windows;  // every four results in a row
+  std::uint64_t window = 0;
+  constexpr int kCalls = 300000;
+  for (int i = 0; i < kCalls; ++i) {
+    window = (window << 15 | static_cast<std::uint64_t>(f.engine.RandomCoordinate(30000, 0))) &
+             ((std::uint64_t{1} << 60) - 1);
+    if (i < 3) continue;
+    ASSERT_TRUE(windows.insert(window).second) << "results repeat from call " << i;
+  }
 }
 
 TEST(RandomCoordinate, TheClockChangesTheDraws) {
