@@ -2,8 +2,10 @@
 // `--root` with the window in XSCREENSAVER_WINDOW.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "preview_host/program_under_test.h"
@@ -67,6 +69,24 @@ TEST_F(DaemonWindowTest, RootModeFindsTheWindowInTheEnvironmentAndEndsWithIt) {
   EXPECT_TRUE(FramesChange(window, 256, 192));
   other.Destroy(window);
   test::ExpectCleanEnd(*mode);
+}
+
+// A hand-edited speed that makes every object divide by zero, every frame:
+// the daemon's log gets one line for it, not one an object a frame.
+TEST_F(DaemonWindowTest, AStatementThatFailsEveryFrameIsLoggedOnce) {
+  test::WriteFile(home.file("orbelune.ini"), "[orbelune]\nPlayspeed=110\n");
+  const xcb_window_t window = other.CreateWindow(320, 240);
+  auto mode = test::StartOrbeluneCopy({"-window-id", std::to_string(window)}, home);
+  ASSERT_TRUE(WaitForSurface(window, 320, 240)) << mode->ErrorOutput();
+  const std::string line = "Module1 - Show Image: error 11";
+  ASSERT_TRUE(test::WaitUntil(kStartSeconds, [&] {
+    return mode->ErrorOutput().find(line) != std::string::npos;
+  })) << mode->ErrorOutput();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // many frames
+  mode->Signal(SIGTERM);
+  test::ExpectCleanEnd(*mode);
+  const std::string log = mode->ErrorOutput();
+  EXPECT_EQ(log.find(line), log.rfind(line)) << log;
 }
 
 TEST_F(DaemonWindowTest, NoWindowToDrawInIsToldPlainly) {

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <webp/demux.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "startup/program.h"
@@ -64,6 +68,42 @@ TEST(Recorder, WritesAnAnimationAtSixtyFramesASecond) {
   EXPECT_GT(a.litPixelsInLastFrame, 10);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
       << "nothing but the animation is left in the folder";
+}
+
+// What a statement writes to standard error while it runs.
+template <class Statement>
+std::string ErrorOutputOf(Statement&& statement) {
+  test::TempDir dir;
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  const int file = ::open(dir.file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(file, STDERR_FILENO);
+  ::close(file);
+  statement();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  return test::ReadFile(dir.file("stderr"));
+}
+
+// A hand-edited speed that makes every object of every frame divide by zero
+// is told once, and the recording is made all the same.
+TEST(Recorder, AStatementThatFailsEveryFrameIsToldOnce) {
+  test::TempDir dir;
+  TheProgram().settings = Defaults();
+  TheProgram().settings.Playspeed = 110;
+  const std::string path = dir.file("show.webp");
+  int status = -1;
+  const std::string errors = ErrorOutputOf([&] {
+    status = RunRecorder({"--record", path, "--frames", "20", "--size", "160x90"});
+  });
+  EXPECT_EQ(status, 0);
+  const std::string line = "orbelune: Module1 - Show Image: error 11: Division by zero\n";
+  EXPECT_NE(errors.find(line), std::string::npos) << errors;
+  EXPECT_EQ(errors.find(line), errors.rfind(line)) << errors;
+  const Animation a = Decode(test::ReadFile(path));
+  EXPECT_GE(a.frames, 1);
+  EXPECT_EQ(a.width, 160);
 }
 
 TEST(Recorder, RefusesTooSmallAndUnwritableWithoutLeavingAFile) {

@@ -107,6 +107,23 @@ TEST_F(ShowTest, CoversTheScreenAndFliesTheMessageInItsColour) {
   ExpectEndsWithin(kEndSeconds);
 }
 
+// A hand-edited speed that makes every object of every frame divide by zero:
+// one message box says so, and once it is answered the show goes on and a
+// key ends it, as always.
+TEST_F(ShowTest, AStatementThatFailsEveryFrameIsToldOnceAndTheShowStillEnds) {
+  constexpr const char* kBox = "SCRNSAVE:Orbelune 32";
+  WriteFile(home_.file("orbelune.ini"), "[orbelune]\nPlayspeed=110\n");
+  show_ = std::make_unique<ShowProcess>(home_, std::vector<std::string>{"/s"});
+  ASSERT_TRUE(WaitForWindow(kBox, true, kStartSeconds)) << "no message box";
+  ASSERT_TRUE(Xdotool("key Return"));  // the box has the focus
+  ASSERT_TRUE(WaitForWindow(kBox, false, kEndSeconds)) << "the box stays";
+  SleepSeconds(1.0);  // frames go on
+  EXPECT_FALSE(WaitForWindow(kBox, true, 0.5)) << "another box";
+  ASSERT_TRUE(show_->Running());
+  ASSERT_TRUE(Xdotool("key a"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
 TEST_F(ShowTest, AClickEndsIt) {
   StartShow();
   ASSERT_TRUE(Xdotool("click 1"));
