@@ -42,6 +42,12 @@ std::string SizeProblem(int width, int height) {
     return "the size " + size + " is too large: an animation holds at most " +
            std::to_string(kMaxRecordSide) + " pixels a side";
   }
+  if (long{width} * height > kMaxRecordPixels) {
+    return "the size " + size + " is too large: a recording holds at most " +
+           std::to_string(kMaxRecordPixels) + " pixels (" + std::to_string(kMaxRecordWidth) + "x" +
+           std::to_string(kMaxRecordHeight) +
+           "), as making it takes some 35 bytes of memory a pixel";
+  }
   return {};
 }
 

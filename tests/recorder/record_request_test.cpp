@@ -34,6 +34,9 @@ TEST(RecordRequest, RefusesWhatItCannotDo) {
       {{"--record", "a.webp", "--size", "52x300"}, "too small"},
       {{"--record", "a.webp", "--size", "300x52"}, "too small"},
       {{"--record", "a.webp", "--size", "20000x300"}, "too large"},
+      {{"--record", "a.webp", "--size", "16383x16383"}, "at most 8294400 pixels (3840x2160)"},
+      {{"--record", "a.webp", "--size", "3841x2160"}, "at most 8294400 pixels"},
+      {{"--record", "a.webp", "--size", "16383x507"}, "at most 8294400 pixels"},
       {{"--record", "a.webp", "--size", "wide"}, "--size takes"},
       {{"--record", "a.webp", "--frames", "0"}, "--frames takes"},
       {{"--record", "a.webp", "--frames", "12x"}, "--frames takes"},
@@ -45,6 +48,13 @@ TEST(RecordRequest, RefusesWhatItCannotDo) {
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.args.back();
     EXPECT_NE(std::get<std::string>(parsed).find(c.says), std::string::npos)
         << std::get<std::string>(parsed);
+  }
+}
+
+TEST(RecordRequest, TakesSizesUpToTheLimit) {
+  for (const char* size : {"3840x2160", "2160x3840", "16383x506", "53x16383"}) {
+    const auto parsed = ParseRecordRequest({"--record", "a.webp", "--size", size});
+    EXPECT_TRUE(std::holds_alternative<RecordRequest>(parsed)) << size;
   }
 }
 
