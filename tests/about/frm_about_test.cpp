@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cmath>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -125,6 +126,42 @@ TEST_F(FrmAboutTest, TextsAndCaptionAreTheProgramsOwn) {
   EXPECT_EQ(box.Command1()->text(), "&OK");
   EXPECT_FALSE(box.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
   EXPECT_FALSE(box.Image1()->pixmap().isNull());
+}
+
+// The box and its controls at their places in twips (15 a pixel at 96 dots
+// an inch), with their fonts and alignment.
+TEST_F(FrmAboutTest, TheBoxAndItsControlsHaveTheirPlacesSizesAndFonts) {
+  FrmAbout box(&setup, status);
+  box.Load();
+  const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+  const auto place = [&](int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+  };
+  // The outer size 5265 x 2355 less the border (96) and caption (324) it
+  // was drawn with: the window manager adds its own.
+  EXPECT_EQ(box.size(), QSize(px(5265 - 96), px(2355 - 324)));
+  EXPECT_EQ(box.Image1()->geometry(), place(90, 90, 2925, 1215));
+  EXPECT_EQ(box.Command1()->geometry(), place(3360, 1680, 1545, 315));
+  const struct {
+    int index;
+    QRect place;
+    double points;
+    bool bold;
+    Qt::Alignment horizontal;
+  } labels[] = {
+      {2, place(3060, 60, 2115, 1155), 8.25, false, Qt::AlignLeft},
+      {0, place(3240, 960, 1905, 600), 8.25, true, Qt::AlignLeft},
+      {1, place(150, 1320, 2745, 300), 9.75, true, Qt::AlignHCenter},
+      {3, place(300, 1650, 2460, 300), 9.75, true, Qt::AlignHCenter},
+  };
+  for (const auto& l : labels) {
+    const QLabel* label = box.Label1(l.index);
+    EXPECT_EQ(label->geometry(), l.place) << l.index;
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), l.points) << l.index;
+    EXPECT_EQ(label->font().bold(), l.bold) << l.index;
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, l.horizontal) << l.index;
+  }
+  EXPECT_EQ(box.Label1(0)->palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
 }
 
 TEST_F(FrmAboutTest, LoadCentresTheBoxWhereverItWas) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/engine_rig.h"
 #include "engine/motion.h"
 
@@ -112,12 +114,39 @@ TEST(Frame, LaterImageCoversEarlierAndStarsCoverImages) {
   EXPECT_EQ(scene.screen.At(330, 190), kBlack);
 }
 
+// Depth 0.25 rounds down to 0, which is raised to size 1: what reaches the
+// screen is the strip's size-1 cell, centred on the image, on black.
 TEST(Frame, NewImageIsDrawnAtSizeOneInItsFirstFrame) {
   Scene scene;
-  scene.engine.ImageObjects[1] = FlyingObject{500, 1, 80, 1, 0.0f};
-  scene.engine.ImageObjects[2] = FlyingObject{100, 1, 300, 1, 0.0f};
-  scene.engine.ShowImage();
-  EXPECT_EQ(motion::ImageSize(scene.engine.ImageObjects[1].Depth, 2.48f), 1);
+  Engine& e = scene.engine;
+  scene.settings.StarEnabl = 0;
+  e.ImageObjects[1] = FlyingObject{500, 1, 80, 1, 0.0f};
+  e.ImageObjects[2] = FlyingObject{100, 1, 300, 1, 0.0f};
+  e.ShowImage();
+  const SpriteCell& one = e.SpriteStrip[1];
+  const SpriteCell& two = e.SpriteStrip[2];
+  ASSERT_NE(one.Width, two.Width);
+  const int stripWidth = e.SpriteStrip[36].Width;
+  const auto strip = EngineRig::Pixels(e.SpriteDC, stripWidth, one.SrcY + one.Height);
+  int lit = 0;
+  for (int y = 0; y < one.Height; ++y) {
+    for (int x = 0; x < one.Width; ++x) lit += (strip[(one.SrcY + y) * stripWidth + x] & 0xFFFFFF) != 0;
+  }
+  ASSERT_GT(lit, 0) << "the size-1 cell shows something";
+  const FlyingObject& o = e.ImageObjects[1];
+  ASSERT_EQ(o.Depth, 0.25f);
+  const int left = static_cast<int>(std::nearbyint(o.X - one.Width / 2.0));
+  const int top = static_cast<int>(std::nearbyint(o.Y - one.Height / 2.0));
+  // Everything around the image, two cells wide on each side, is black
+  // except the cell itself.
+  for (int y = top - two.Height; y < top + 2 * two.Height; ++y) {
+    for (int x = left - two.Width; x < left + 2 * two.Width; ++x) {
+      const bool inCell = x >= left && x < left + one.Width && y >= top && y < top + one.Height;
+      const std::uint32_t want =
+          inCell ? strip[(one.SrcY + y - top) * stripWidth + x - left] : kBlack;
+      ASSERT_EQ(scene.screen.At(x, y), want) << x << "," << y;
+    }
+  }
 }
 
 TEST(Frame, PreviewImagePastSize18IsInvisible) {

@@ -88,6 +88,44 @@ TEST(SpriteStrip, ShadowShowsOnePixelRightAndBelow) {
   for (std::uint32_t p : pixels) EXPECT_EQ(p & 0x00FFFF, 0u);
 }
 
+// The shadow is light grey 0xC0C0C0, lies one pixel right and below, and
+// under the text: where the message covers a pixel whole, the message's
+// colour shows; where only the shadow does, its grey.
+TEST(SpriteStrip, ShadowIsLightGreyUnderTheText) {
+  constexpr std::uint32_t kRed = 0xFFFF0000u, kGrey = 0xFFC0C0C0u, kBlackPixel = 0xFF000000u;
+  Settings plain = test::DefaultSettings();
+  plain.ShadEnabl = 0;
+  plain.UserColor = "255";  // red
+  Settings shaded = plain;
+  shaded.ShadEnabl = -1;
+  EngineRig without(plain, 200, 100), with(shaded, 200, 100);
+  for (int size : {36, 20}) {
+    const SpriteCell& cell = without.engine.SpriteStrip[size];
+    ASSERT_EQ(cell.SrcY, with.engine.SpriteStrip[size].SrcY);
+    const int stripWidth = without.engine.SpriteStrip[36].Width;
+    const int rows = cell.SrcY + cell.Height;
+    const auto a = EngineRig::Pixels(without.engine.SpriteDC, stripWidth, rows);
+    const auto b = EngineRig::Pixels(with.engine.SpriteDC, stripWidth, rows);
+    auto at = [&](const std::vector<std::uint32_t>& p, int x, int y) {
+      return p[static_cast<std::size_t>(cell.SrcY + y) * stripWidth + x];
+    };
+    int text = 0, shadow = 0;
+    for (int y = 1; y < cell.Height; ++y) {
+      for (int x = 1; x < cell.Width; ++x) {
+        if (at(a, x, y) == kRed) {
+          ++text;
+          ASSERT_EQ(at(b, x, y), kRed) << "the shadow covers the text at " << x << "," << y;
+        } else if (at(a, x, y) == kBlackPixel && at(a, x - 1, y - 1) == kRed) {
+          ++shadow;
+          ASSERT_EQ(at(b, x, y), kGrey) << "no light-grey shadow at " << x << "," << y;
+        }
+      }
+    }
+    EXPECT_GT(text, 50) << size;
+    EXPECT_GT(shadow, 10) << size;
+  }
+}
+
 TEST(SpriteStrip, EmptyMessageGivesEmptyCells) {
   Settings s = test::DefaultSettings();
   s.UserText = "";
@@ -101,7 +139,8 @@ TEST(MakeDCs, ABadColourIsReportedAndTheRunStillBuilds) {
   s.UserColor = "yellow";
   s.ShadEnabl = 0;
   EngineRig rig(s, 100, 100);
-  ASSERT_FALSE(errors.entries().empty());
+  // Told once, not for each of the 36 sizes.
+  ASSERT_EQ(errors.entries().size(), 1u);
   EXPECT_EQ(errors.entries()[0].context, "Show - Make_DCs");
   EXPECT_EQ(errors.entries()[0].code, 13);
   EXPECT_GT(rig.engine.SpriteStrip[36].Width, 0);

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -89,6 +91,60 @@ TEST_F(SetupDialogTest, ControlsSitAtTheirPlacesInTwips) {
   EXPECT_EQ(Child<QWidget>("Command2")->geometry(), QRect(109, 25, 10, 23));  // 120 + 1520
 }
 
+// Every control of the layout at its place in twips inside its container.
+// At 96 dots an inch a pixel is 15 twips; both edges are rounded, so that
+// controls that touch in twips touch in pixels.
+TEST_F(SetupDialogTest, EveryControlOfTheLayoutSitsAtItsPlace) {
+  Open();
+  constexpr int kSized = -1;  // a label that sizes itself to its caption
+  const struct {
+    const char* name;
+    const char* container;
+    int left, top, width, height;
+  } layout[] = {
+      {"Picture1", "frmSetup", 120, 1320, 2655, 615},
+      {"Frame1_0", "frmSetup", 120, 0, 2655, 1215},
+      {"Frame1_1", "frmSetup", 2880, 0, 3015, 840},
+      {"Frame1_2", "frmSetup", 2880, 930, 3015, 1005},
+      {"Command1_0", "frmSetup", 6120, 180, 810, 330},
+      {"Command1_3", "frmSetup", 6120, 600, 810, 330},
+      {"Command1_1", "frmSetup", 6120, 1020, 810, 330},
+      {"Command1_2", "frmSetup", 6120, 1440, 810, 330},
+      {"Label1", "frmSetup", -75, 2100, 7500, 45},
+      {"Label4", "frmSetup", 30, 2220, 6990, 270},
+      {"Label2_1", "Frame1_0", 30, 300, 585, 255},
+      {"Text3", "Frame1_0", 645, 270, 1875, 285},
+      {"chkShad", "Frame1_0", 180, 750, 1155, 195},
+      {"cmdFont", "Frame1_0", 1380, 720, 540, 270},
+      {"cmdColor", "Frame1_0", 1980, 720, 540, 270},
+      {"Label3", "Frame1_1", 120, 240, 2400, 525},
+      {"Label5", "Frame1_1", 265, 500, 2100, 40},
+      {"Shape3", "Frame1_1", 225, 555, 2175, 120},
+      {"Command2", "Frame1_1", 120 + 21 * 70 + 50, 375, 150, 350},  // at speed 70
+      {"Text2", "Frame1_1", 2505, 375, 420, 285},
+      {"ChkStarfield", "Frame1_2", 180, 240, 1215, 255},
+      {"ChkStarColor", "Frame1_2", 1575, 240, 1365, 255},
+      {"Label2_0", "Frame1_2", 120, 645, kSized, kSized},
+      {"Text1", "Frame1_2", 840, 615, 465, 285},
+      {"VScroll1", "Frame1_2", 1140, 630, 150, 255},
+      {"Label2_2", "Frame1_2", 1500, 645, kSized, kSized},
+      {"Text4", "Frame1_2", 2340, 600, 465, 285},
+      {"VScroll2", "Frame1_2", 2640, 615, 150, 255},
+  };
+  const auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+  for (const auto& c : layout) {
+    const QWidget* control = Child<QWidget>(c.name);
+    ASSERT_NE(control, nullptr) << c.name;
+    ASSERT_NE(control->parentWidget(), nullptr) << c.name;
+    EXPECT_EQ(control->parentWidget()->objectName(), c.container) << c.name;
+    const QRect g = control->geometry();
+    EXPECT_EQ(g.topLeft(), QPoint(px(c.left), px(c.top))) << c.name;
+    if (c.width == kSized) continue;
+    EXPECT_EQ(g.size(), QSize(px(c.left + c.width) - px(c.left), px(c.top + c.height) - px(c.top)))
+        << c.name;
+  }
+}
+
 TEST_F(SetupDialogTest, StatusLineFollowsThePointerAndTheFocus) {
   Open();
   auto* status = Child<QLabel>("Label4");
@@ -132,6 +188,34 @@ TEST_F(SetupDialogTest, MessageAndShadowGoStraightIntoTheSettings) {
   EXPECT_EQ(settings().UserText, "Hello");
   QTest::mouseClick(Child<QCheckBox>("chkShad"), Qt::LeftButton);
   EXPECT_EQ(settings().ShadEnabl, -1);
+}
+
+// The sample as it stands on the screen now (the window's last painted
+// pixels, without painting anything again).
+QImage SampleOnScreen(QWidget& dialog, QWidget& sample) {
+  const QPixmap window = dialog.screen()->grabWindow(dialog.winId());
+  const QRect where(sample.mapTo(&dialog, QPoint(0, 0)), sample.size());
+  return window.copy(where).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int LightGreyPixels(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == qRgb(0xC0, 0xC0, 0xC0);
+  return n;
+}
+
+TEST_F(SetupDialogTest, TheShadowedBoxRepaintsTheSample) {
+  settings().ShadEnabl = 0;
+  Open();
+  auto* sample = Child<QWidget>("Picture1");
+  auto* shadowed = Child<QCheckBox>("chkShad");
+  ASSERT_FALSE(shadowed->isChecked());
+  EXPECT_EQ(LightGreyPixels(SampleOnScreen(*dialog, *sample)), 0);
+  QTest::mouseClick(shadowed, Qt::LeftButton);
+  EXPECT_GT(LightGreyPixels(SampleOnScreen(*dialog, *sample)), 20) << "no shadow in the sample";
+  QTest::mouseClick(shadowed, Qt::LeftButton);
+  EXPECT_EQ(LightGreyPixels(SampleOnScreen(*dialog, *sample)), 0) << "the shadow stays";
 }
 
 std::vector<std::string> KeysOf(const std::string& file) {

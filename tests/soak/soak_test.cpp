@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cstdlib>
 
@@ -7,6 +8,14 @@
 
 namespace orbelune {
 namespace {
+
+// The largest settings at the fastest speed: the most objects and the most
+// placements a frame.
+Settings Busiest() {
+  Settings s = test::LargestSettings();
+  s.Playspeed = 100;
+  return s;
+}
 
 // The largest settings for 10,000 frames; run under AddressSanitizer by
 // `scripts/test.sh --asan` (which sets ORBELUNE_SOAK=1; without it the test
@@ -17,14 +26,57 @@ TEST(Soak, TenThousandFramesAtTheLargestSettingsLeaveNothingBehind) {
   test::ReportedErrors errors;
   const int before = LiveGdiObjects();
   {
-    Settings s = test::LargestSettings();
-    s.Playspeed = 100;
-    test::EngineRig rig(s, 640, 360);
+    test::EngineRig rig(Busiest(), 640, 360);
     rig.engine.PlaceAllObjects();
     for (int frame = 0; frame < 10000; ++frame) rig.engine.NextFrame();
     EXPECT_EQ(rig.screen.Frames(), 10000);
   }
   EXPECT_EQ(LiveGdiObjects(), before);
+  EXPECT_TRUE(errors.entries().empty());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsHeap = false;  // the sanitizer keeps its own heap
+#else
+constexpr bool kCountsHeap = true;
+#endif
+
+// Bytes the program holds from the heap now.
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// The short soak of every test run: runs one after another, as the setup
+// dialog's test runs and the daemon's restarts make them, each of a few
+// hundred frames. No drawing object is left, and the heap does not grow:
+// not from frame to frame (a frame allocates nothing), not from run to run
+// once the first runs have filled the toolkit's caches.
+TEST(Soak, RunAfterRunTheHeapDoesNotGrow) {
+  test::ReportedErrors errors;
+  const int objects = LiveGdiObjects();
+  constexpr int kRuns = 6, kFrames = 200, kWarmRuns = 2;
+  std::size_t afterWarmRuns = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    {
+      test::EngineRig rig(Busiest(), 320, 200);
+      rig.engine.PlaceAllObjects();
+      std::size_t early = 0;
+      for (int frame = 1; frame <= kFrames; ++frame) {
+        rig.engine.NextFrame();
+        if (frame == 20) early = HeapInUse();
+      }
+      ASSERT_EQ(rig.screen.Frames(), kFrames);
+      if (kCountsHeap) {
+        EXPECT_EQ(HeapInUse(), early) << "frames of run " << run << " allocated memory";
+      }
+    }
+    ASSERT_EQ(LiveGdiObjects(), objects) << "after run " << run;
+    if (run + 1 == kWarmRuns) afterWarmRuns = HeapInUse();
+  }
+  if (kCountsHeap) {
+    const std::size_t now = HeapInUse();
+    EXPECT_LE(now, afterWarmRuns + 4 * 1024)
+        << "the heap grew by " << (now - afterWarmRuns) << " bytes in "
+        << kRuns - kWarmRuns << " runs";
+  }
   EXPECT_TRUE(errors.entries().empty());
 }
 
