@@ -40,21 +40,24 @@ struct Flight : EngineRig {
   }
 };
 
-TEST(FlightEnd, AStarEndsWhenItsDepthPasses50) {
-  // With c = 20 a depth of 47.3 becomes 49.915, one of 47.5 becomes 50.125.
-  ASSERT_LE(motion::NextDepth(47.3f, kSlowness), 50.0f);
-  ASSERT_GT(motion::NextDepth(47.5f, kSlowness), 50.0f);
-  Flight f;
-  EXPECT_FALSE(f.StarPlacedAnew(FlyingObject{100, 0, 100, 0, 47.3f}));
-  EXPECT_TRUE(f.StarPlacedAnew(FlyingObject{100, 0, 100, 0, 47.5f}));
-}
-
-TEST(FlightEnd, AnImageEndsWhenItsDepthPasses30) {
-  ASSERT_LE(motion::NextDepth(28.3f, kSlowness), 30.0f);
-  ASSERT_GT(motion::NextDepth(28.4f, kSlowness), 30.0f);
-  Flight f;
-  EXPECT_FALSE(f.ImagePlacedAnew(FlyingObject{100, 0, 100, 0, 28.3f}));
-  EXPECT_TRUE(f.ImagePlacedAnew(FlyingObject{100, 0, 100, 0, 28.4f}));
+// With c = 20 a star at depth 47.3 reaches 49.915 in the frame and one at
+// 47.5 reaches 50.125; an image at 28.3 reaches 29.965, one at 28.4 30.07.
+TEST(FlightEnd, StarsEndPastDepth50AndImagesPastDepth30) {
+  const struct {
+    bool star;
+    float limit, staysAt, endsAt;
+  } cases[] = {{true, 50.0f, 47.3f, 47.5f}, {false, 30.0f, 28.3f, 28.4f}};
+  for (const auto& c : cases) {
+    ASSERT_LE(motion::NextDepth(c.staysAt, kSlowness), c.limit);
+    ASSERT_GT(motion::NextDepth(c.endsAt, kSlowness), c.limit);
+    Flight f;
+    const auto placedAnew = [&](float depth) {
+      const FlyingObject o{100, 0, 100, 0, depth};
+      return c.star ? f.StarPlacedAnew(o) : f.ImagePlacedAnew(o);
+    };
+    EXPECT_FALSE(placedAnew(c.staysAt)) << (c.star ? "star" : "image");
+    EXPECT_TRUE(placedAnew(c.endsAt)) << (c.star ? "star" : "image");
+  }
 }
 
 TEST(FlightEnd, AStarThatLeavesTheSurfaceOverAnyEdgeIsPlacedAnew) {

@@ -68,13 +68,21 @@ Box LitBox(const EngineRig& rig, int size) {
   return box;
 }
 
+// The message in red, rendered without and with its shadow.
+struct RedMessage {
+  static Settings Red(bool shadow) {
+    Settings s = test::DefaultSettings();
+    s.ShadEnabl = shadow ? -1 : 0;
+    s.UserColor = "255";
+    return s;
+  }
+  EngineRig without{Red(false), 200, 100};
+  EngineRig with{Red(true), 200, 100};
+};
+
 TEST(SpriteStrip, ShadowShowsOnePixelRightAndBelow) {
-  Settings plain = test::DefaultSettings();
-  plain.ShadEnabl = 0;
-  plain.UserColor = "255";  // red
-  Settings shaded = plain;
-  shaded.ShadEnabl = -1;
-  EngineRig without(plain, 200, 100), with(shaded, 200, 100);
+  RedMessage strips;
+  const EngineRig &without = strips.without, &with = strips.with;
   for (int size : {36, 20, 12}) {
     const Box a = LitBox(without, size), b = LitBox(with, size);
     EXPECT_EQ(b.left, a.left) << size;
@@ -93,12 +101,8 @@ TEST(SpriteStrip, ShadowShowsOnePixelRightAndBelow) {
 // colour shows; where only the shadow does, its grey.
 TEST(SpriteStrip, ShadowIsLightGreyUnderTheText) {
   constexpr std::uint32_t kRed = 0xFFFF0000u, kGrey = 0xFFC0C0C0u, kBlackPixel = 0xFF000000u;
-  Settings plain = test::DefaultSettings();
-  plain.ShadEnabl = 0;
-  plain.UserColor = "255";  // red
-  Settings shaded = plain;
-  shaded.ShadEnabl = -1;
-  EngineRig without(plain, 200, 100), with(shaded, 200, 100);
+  RedMessage strips;
+  const EngineRig &without = strips.without, &with = strips.with;
   for (int size : {36, 20}) {
     const SpriteCell& cell = without.engine.SpriteStrip[size];
     ASSERT_EQ(cell.SrcY, with.engine.SpriteStrip[size].SrcY);
