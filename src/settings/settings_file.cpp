@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "core/convert.h"
 #include "core/error_trap.h"
@@ -82,8 +83,7 @@ std::string SaveFailureMessage(const ProfileWriteError& error) {
          ").  They stay in effect until the program ends.";
 }
 
-std::string SettingsFilePath(const std::string& appPath) {
-  if (!appPath.empty() && ::access(appPath.c_str(), W_OK) == 0) return appPath + kSettingsFileName;
+std::string UserSettingsFile() {
   std::filesystem::path base;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
     base = xdg;
@@ -91,10 +91,33 @@ std::string SettingsFilePath(const std::string& appPath) {
     base = std::filesystem::path(home) / ".config";
   else
     base = std::filesystem::temp_directory_path();
-  const auto dir = base / "orbelune";
+  return (base / "orbelune" / kSettingsFileName).string();
+}
+
+bool IsSystemFolder(const std::string& folder) {
+  static constexpr std::array<std::string_view, 9> kInstalled{
+      "/usr/", "/bin/", "/sbin/", "/lib/", "/lib64/", "/opt/", "/etc/", "/var/", "/snap/"};
+  std::string slashed = folder;
+  if (slashed.empty() || slashed.back() != '/') slashed += '/';
+  for (const std::string_view prefix : kInstalled)
+    if (slashed.starts_with(prefix)) return true;
+  return ::access(folder.c_str(), W_OK) != 0;
+}
+
+SettingsFiles SettingsFilesFor(const std::string& appPath) {
+  return SettingsFilesFor(appPath, IsSystemFolder(appPath));
+}
+
+SettingsFiles SettingsFilesFor(const std::string& appPath, bool systemFolder) {
+  const std::string beside = appPath.empty() ? std::string() : appPath + kSettingsFileName;
   std::error_code ignored;
-  std::filesystem::create_directories(dir, ignored);
-  return (dir / kSettingsFileName).string();
+  const bool besideExists = !beside.empty() && std::filesystem::exists(beside, ignored);
+  if (besideExists && !systemFolder) return {beside, beside};
+  const std::string own = UserSettingsFile();
+  // The folder is made here so that a save can create the file in it.
+  std::filesystem::create_directories(std::filesystem::path(own).parent_path(), ignored);
+  if (besideExists && !std::filesystem::exists(own, ignored)) return {beside, own};
+  return {own, own};
 }
 
 }  // namespace orbelune

@@ -26,10 +26,26 @@ std::optional<ProfileWriteError> SaveSettings(const Settings& settings, const st
 // The sentence that tells the user that saving failed, naming file and reason.
 std::string SaveFailureMessage(const ProfileWriteError& error);
 
-// Where the settings live: beside the program when its directory is writable
-// (appPath ends in the separator), otherwise in the user's configuration
-// directory ($XDG_CONFIG_HOME, or ~/.config, then orbelune/), which is created
-// when missing.
-std::string SettingsFilePath(const std::string& appPath);
+// Where the settings are read from and saved to. Their home is the user's
+// configuration folder ($XDG_CONFIG_HOME, else ~/.config, then orbelune/),
+// shared by the settings dialog, the show and the daemon's display mode.
+// An orbelune.ini that already stands beside the program (appPath ends in the
+// separator) is read and saved where it is, as a portable copy; one in a
+// system folder (left there by an older installation) is only read, and only
+// while the user has no file of their own, so the first save moves it home.
+struct SettingsFiles {
+  std::string load;
+  std::string save;
+};
+SettingsFiles SettingsFilesFor(const std::string& appPath);
+// The same rule with the program's folder taken as a system folder or not.
+SettingsFiles SettingsFilesFor(const std::string& appPath, bool systemFolder);
+
+// The user's own settings file, whether it exists or not.
+std::string UserSettingsFile();
+
+// Folders that hold installed programs (/usr, /bin, /opt ...) or that the
+// user cannot write: nothing is ever saved into them.
+bool IsSystemFolder(const std::string& folder);
 
 }  // namespace orbelune

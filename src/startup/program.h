@@ -12,7 +12,7 @@ inline constexpr const char* kProgramTitle = "SCRNSAVE:Orbelune 32";
 
 struct Program {
   std::string AppPath;        // the program's directory, ending in the separator
-  std::string SettingsPath;   // the settings file in use (see SettingsFilePath)
+  std::string SettingsPath;   // where the settings are saved (see SettingsFilesFor)
   bool PreviewMode = false;   // the process runs the /P preview
   HWND PreviewParent = 0;     // the window named after /P
   bool AboutFromSetup = false;

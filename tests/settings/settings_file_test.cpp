@@ -97,13 +97,50 @@ TEST(SaveSettingsTest, FailureNamesFileAndReason) {
                 " (No such file or directory).  They stay in effect until the program ends.");
 }
 
-TEST(SettingsFilePathTest, BesideTheProgramWhenWritableElseConfigDirectory) {
+TEST(SettingsFilesTest, HomeIsTheUserFolderUnlessACopyStandsBesideTheProgram) {
   TempDir dir;
-  const std::string appPath = dir.path().string() + "/";
-  EXPECT_EQ(SettingsFilePath(appPath), appPath + "orbelune.ini");
+  const std::string appPath = dir.path().string() + "/program/";
+  const std::string beside = appPath + "orbelune.ini";
+  const std::string own = dir.file("config") + "/orbelune/orbelune.ini";
+  std::filesystem::create_directories(appPath);
   ::setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
-  EXPECT_EQ(SettingsFilePath("/proc/no-such-dir/"), dir.file("config") + "/orbelune/orbelune.ini");
-  EXPECT_TRUE(std::filesystem::is_directory(dir.file("config") + "/orbelune"));
+  EXPECT_EQ(UserSettingsFile(), own);
+
+  const struct {
+    bool besideExists, systemFolder, ownExists;
+    std::string load, save;
+  } cases[] = {
+      {false, false, false, own, own},       // a fresh start: the user's file
+      {false, true, true, own, own},
+      {true, false, false, beside, beside},  // a portable copy stays where it is
+      {true, false, true, beside, beside},
+      {true, true, false, beside, own},      // an old installation's file moves home
+      {true, true, true, own, own},          // ... once the user has a file of their own
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir.file("config"));
+    std::filesystem::remove(beside);
+    if (c.besideExists) WriteFile(beside, "[orbelune]\n");
+    if (c.ownExists) {
+      std::filesystem::create_directories(dir.file("config") + "/orbelune");
+      WriteFile(own, "[orbelune]\n");
+    }
+    const SettingsFiles files = SettingsFilesFor(appPath, c.systemFolder);
+    EXPECT_EQ(files.load, c.load) << c.besideExists << c.systemFolder << c.ownExists;
+    EXPECT_EQ(files.save, c.save) << c.besideExists << c.systemFolder << c.ownExists;
+  }
+  // A writable program folder without a file of its own gets none.
+  std::filesystem::remove(beside);
+  EXPECT_EQ(SettingsFilesFor(appPath).save, own);
+  EXPECT_FALSE(std::filesystem::exists(beside));
+}
+
+TEST(SettingsFilesTest, InstalledProgramFoldersAreSystemFolders) {
+  TempDir dir;
+  for (const char* folder : {"/usr/bin/", "/usr/local/bin", "/usr/libexec/xscreensaver/",
+                             "/opt/orbelune/", "/bin/", "/proc/no-such-dir/"})
+    EXPECT_TRUE(IsSystemFolder(folder)) << folder;
+  EXPECT_FALSE(IsSystemFolder(dir.path().string() + "/"));
 }
 
 }  // namespace
