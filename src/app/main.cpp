@@ -7,13 +7,32 @@
 
 #include "core/error_trap.h"
 #include "platform/display.h"
-#include "startup/command_line.h"
+#include "startup/options.h"
 #include "startup/main_procedure.h"
 #include "startup/report_error.h"
 
+namespace {
+
+QtMessageHandler gToolkitMessages = nullptr;
+
+// Started outside a login session (as root through su or sudo, from cron),
+// the toolkit warns on every start that XDG_RUNTIME_DIR is not set, and goes
+// on with a folder of its own; nothing of Orbelune needs that folder.
+void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set"))
+    return;
+  gToolkitMessages(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (orbelune::IsRecordRequest(args)) {
+  // --help, --version and mistakes are answered without a display.
+  const orbelune::Options options = orbelune::ParseOptions(args);
+  if (const int status = orbelune::AnswerWithoutDisplay(options); status >= 0) return status;
+  if (options.action == orbelune::Options::Action::Record) {
     // The recorder needs no display at all.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   } else if (!std::getenv("QT_QPA_PLATFORM") && !orbelune::DisplayAvailable()) {
@@ -22,6 +41,7 @@ int main(int argc, char** argv) {
                  "or record a show without one with: orbelune --record show.webp\n");
     return 1;
   }
+  gToolkitMessages = qInstallMessageHandler(&DropRuntimeDirWarning);
   QApplication app(argc, argv);
   // Lower case: Qt names a hidden leader window after the application, and
   // "Orbelune" is the show window's caption that start-up looks for.

@@ -4,14 +4,22 @@
 // ends when the window goes away or the daemon sends SIGTERM.
 #include "hosts/daemon_host.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
 #include <cstdio>
+#include <functional>
 
 #include "core/error_trap.h"
 #include "engine/engine.h"
 #include "engine/run_flags.h"
 #include "platform/msghook.h"
 #include "platform/pointer.h"
+#include "platform/qt/frame_rate_overlay.h"
 #include "platform/qt/surface_widget.h"
+#include "platform/stop_signal.h"
 #include "platform/text_canvas.h"
 #include "platform/toolkit.h"
 #include "platform/window_watch.h"
@@ -25,7 +33,7 @@ constexpr double kIdleWait = 0.5;  // seconds between looks while the window is 
 
 class DaemonHost {
  public:
-  explicit DaemonHost(HWND window)
+  DaemonHost(HWND window, bool fps)
       : window_(window),
         canvas_(kCanvasPixels, kCanvasPixels),
         hook_([this](std::int32_t message) {
@@ -43,6 +51,12 @@ class DaemonHost {
     surface_.setAttribute(Qt::WA_ShowWithoutActivating);
     hook_.SetHwnd(static_cast<HWND>(surface_.winId()));
     hook_.SetMessage(WM_CLOSE, true);
+    if (fps) surface_.SetOverlay(std::ref(frameRate_));
+  }
+
+  void End() {
+    ended_ = true;
+    TheRunFlags().StopRequested = true;
   }
 
   int Run() {
@@ -87,11 +101,6 @@ class DaemonHost {
     DeleteDC(dc);
   }
 
-  void End() {
-    ended_ = true;
-    TheRunFlags().StopRequested = true;
-  }
-
   void Restart() {
     restart_ = true;
     TheRunFlags().StopRequested = true;
@@ -102,28 +111,69 @@ class DaemonHost {
   TextCanvas canvas_;
   Msghook hook_;
   WindowWatch watch_;
+  FrameRateOverlay frameRate_;
   bool ended_ = false;
   bool restart_ = false;
 };
 
+// The window of --window: an ordinary window of the desktop, three quarters
+// of the screen, that ends the run when it is closed (or Esc or Q is pressed).
+class TryOutWindow : public QWidget {
+ public:
+  TryOutWindow() {
+    setWindowTitle("Orbelune (window)");
+    setAttribute(Qt::WA_NativeWindow);
+    setStyleSheet("background: black");
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() * 3 / 4 : QSize(960, 540);
+    resize(size);
+  }
+  std::function<void()> onClose;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (onClose) onClose();
+    QWidget::closeEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Q)
+      close();
+    else
+      QWidget::keyPressEvent(event);
+  }
+};
+
 }  // namespace
 
-int RunDaemonHost(HWND window) {
-  if (window == 0) {
-    std::fputs(
-        "orbelune: --root draws into the window named by XSCREENSAVER_WINDOW, which is not set; "
-        "add \"orbelune --root\" to the programs of xscreensaver, or run \"orbelune /s\" for a "
-        "full-screen show\n",
-        stderr);
-    return 1;
-  }
+int RunDaemonHost(HWND window, bool fps) {
   // No one may answer a message box under a screen saver: errors go to the
   // daemon's log instead.
   SetErrorReporter(&PrintError);
   // Start-up showed an hourglass; the pointer belongs to the daemon.
   SetScreenPointer(PointerShape::Default);
-  DaemonHost host(window);
-  return host.Run();
+  int status = 0;
+  {
+    DaemonHost host(window, fps);
+    status = host.Run();
+  }
+  // The daemon's own modes end by the signal that stopped them.
+  if (const int signal = LastStopSignal()) EndBySignal(signal);
+  return status;
+}
+
+int RunWindowHost(bool fps) {
+  SetErrorReporter(&PrintError);
+  SetScreenPointer(PointerShape::Default);
+  TryOutWindow frame;
+  int status = 0;
+  {
+    DaemonHost host(static_cast<HWND>(frame.winId()), fps);
+    frame.onClose = [&host] { host.End(); };
+    frame.show();
+    status = host.Run();
+  }
+  if (const int signal = LastStopSignal()) EndBySignal(signal);
+  return status;
 }
 
 }  // namespace orbelune

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -59,6 +60,14 @@ std::variant<RecordRequest, std::string> ParseRecordRequest(const std::vector<st
     return std::string("name the file to write: --record FILE [--frames N] [--size WxH]");
   }
   request.path = args[1];
+  // The recorder writes WebP only; a name that asks for another format is
+  // refused rather than filled with data it does not name.
+  std::string extension = std::filesystem::path(request.path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (!extension.empty() && extension != ".webp") {
+    return "the recorder writes animated WebP images: name the file .webp, not \"" +
+           request.path + "\"";
+  }
   for (std::size_t i = 2; i < args.size(); i += 2) {
     const std::string& option = args[i];
     if (i + 1 >= args.size()) return option + " needs a value";

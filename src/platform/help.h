@@ -1,13 +1,18 @@
 #pragma once
 // The program's help file: an HTML page shown in the program's help window when
-// F1 is pressed in any of its windows.
+// F1 is pressed in any of its windows. It is looked for in a list of places,
+// the first that holds it wins; when none does, F1 says so plainly.
 #include <string>
+#include <vector>
 
 namespace orbelune {
 
-void RegisterHelpFile(const std::string& path);
-const std::string& HelpFile();
-// Opens the help window on the registered file; false when there is none.
+void RegisterHelpFile(std::vector<std::string> places);
+// The first registered place that holds a file; empty when none does.
+std::string HelpFile();
+// Opens the help window on the help file; false when there is none.
 bool ShowHelp();
+// What F1 says when there is no help file: the places looked in.
+std::string MissingHelpMessage();
 
 }  // namespace orbelune

@@ -1,7 +1,6 @@
 #pragma once
 // The pieces of the command line that Main reads.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,15 +22,5 @@ HWND PreviewHandleOf(const std::string& argumentText);
 // The /A handle: the numeric prefix of the text from its third character on,
 // rounded to 32 bits (6 beyond); 0 when there is none.
 HWND PasswordParentOf(const std::string& argumentText);
-
-// Modes that X11 screen-saver daemons and the recorder ask for.
-struct DaemonRequest {
-  HWND window = 0;  // the window to draw in; 0 when none was named
-};
-std::optional<DaemonRequest> DaemonRequestOf(const std::vector<std::string>& args);
-bool IsRecordRequest(const std::vector<std::string>& args);
-
-// An X11 window id written in decimal or as 0x hex; 0 when it is neither.
-HWND ParseWindowId(const std::string& text);
 
 }  // namespace orbelune

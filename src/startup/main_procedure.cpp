@@ -13,6 +13,8 @@
 #include "settings/settings_file.h"
 #include "setup/frm_setup.h"
 #include "startup/command_line.h"
+#include "startup/help_places.h"
+#include "startup/options.h"
 #include "startup/program.h"
 
 namespace orbelune {
@@ -34,17 +36,21 @@ int Main(const std::vector<std::string>& args) {
 
   trap([] { SetScreenPointer(PointerShape::Hourglass); });
   trap([&] { p.AppPath = ProgramDirectory(); });
-  trap([&] { RegisterHelpFile(p.AppPath + "orbelune.hlp"); });
+  trap([&] { RegisterHelpFile(HelpFilePlaces(p.AppPath)); });
   trap([&] {
-    p.SettingsPath = SettingsFilePath(p.AppPath);
-    LoadSettings(p.settings, p.SettingsPath);
+    const SettingsFiles files = SettingsFilesFor(p.AppPath);
+    p.SettingsPath = files.save;
+    LoadSettings(p.settings, files.load);
   });
   p.PreviewMode = false;
 
   // Modes that X11 screen-saver daemons and the recorder ask for; they own
   // neither input nor the single-instance captions.
-  if (IsRecordRequest(args)) return RunRecorder(args);
-  if (const auto daemon = DaemonRequestOf(args)) return RunDaemonHost(daemon->window);
+  const Options options = ParseOptions(args);
+  if (const int status = AnswerWithoutDisplay(options); status >= 0) return status;
+  if (options.action == Options::Action::Record) return RunRecorder(args);
+  if (options.action == Options::Action::Daemon) return RunDaemonHost(options.window, options.fps);
+  if (options.action == Options::Action::Window) return RunWindowHost(options.fps);
 
   const std::string text = ArgumentText(args);
   const std::string key = SwitchOf(text);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/user.h"
 #include "preview_host/program_under_test.h"
 #include "window_services/foreign_display.h"
 
@@ -55,9 +56,47 @@ TEST_F(DaemonWindowTest, DrawsIntoTheGivenWindowFollowsItsSizeAndEndsOnSigterm) 
   ASSERT_TRUE(WaitForSurface(window, 400, 300));
   EXPECT_TRUE(FramesChange(window, 400, 300));
 
+  // Cleaned up, then ended by the signal, as the daemon's own modes end.
   mode->Signal(SIGTERM);
-  test::ExpectCleanEnd(*mode);
+  ASSERT_TRUE(mode->WaitForExit(kEndSeconds));
+  EXPECT_EQ(mode->status(), 128 + SIGTERM);
+  EXPECT_EQ(mode->ErrorOutput().find("XCB error"), std::string::npos) << mode->ErrorOutput();
   EXPECT_TRUE(other.Children(window).empty());
+}
+
+TEST_F(DaemonWindowTest, FpsDrawsTheFrameRateInTheLowerLeftCorner) {
+  constexpr int kWidth = 320, kHeight = 240, kCorner = 40;
+  const auto yellowInCorner = [&](xcb_window_t window) {
+    for (const std::uint32_t p : other.Pixels(window, kWidth / 2, kCorner, 0, kHeight - kCorner))
+      if ((p & 0xFFFFFF) == 0xFFFF00) return true;
+    return false;
+  };
+  const xcb_window_t plain = other.CreateWindow(kWidth, kHeight);
+  auto without = Start({"-window-id", std::to_string(plain)});
+  ASSERT_TRUE(WaitForSurface(plain, kWidth, kHeight)) << without->ErrorOutput();
+  ASSERT_TRUE(FramesChange(plain, kWidth, kHeight));
+  EXPECT_FALSE(yellowInCorner(plain));
+  without.reset();
+
+  const xcb_window_t window = other.CreateWindow(kWidth, kHeight);
+  auto mode = Start({"-window-id", std::to_string(window), "-fps"});
+  ASSERT_TRUE(WaitForSurface(window, kWidth, kHeight)) << mode->ErrorOutput();
+  EXPECT_TRUE(test::WaitUntil(kStartSeconds, [&] { return yellowInCorner(window); }));
+}
+
+TEST_F(DaemonWindowTest, WindowModeShowsTheRunInAWindowOfItsOwnUntilItIsClosed) {
+  auto mode = Start({"--window"});
+  HWND frame = 0;
+  ASSERT_TRUE(test::WaitUntil(kStartSeconds, [&] {
+    frame = FindWindowA("Orbelune (window)");
+    return frame != 0;
+  })) << mode->ErrorOutput();
+  const auto size = other.GeometryOf(frame);
+  ASSERT_TRUE(size);
+  ASSERT_TRUE(WaitForSurface(frame, size->width, size->height)) << mode->ErrorOutput();
+  EXPECT_TRUE(FramesChange(frame, size->width, size->height));
+  other.SendClose(frame);
+  test::ExpectCleanEnd(*mode);
 }
 
 TEST_F(DaemonWindowTest, RootModeFindsTheWindowInTheEnvironmentAndEndsWithIt) {

@@ -15,6 +15,9 @@ TEST(RecordRequest, DefaultsAndOptions) {
   EXPECT_EQ(r.frames, 300);
   EXPECT_EQ(r.width, 1280);
   EXPECT_EQ(r.height, 720);
+  for (const char* name : {"clip", "Show.WebP", "folder.d/clip"})
+    EXPECT_TRUE(std::holds_alternative<RecordRequest>(ParseRecordRequest({"--record", name})))
+        << name;
   parsed = ParseRecordRequest({"--record", "b.webp", "--size", "640x360", "--frames", "12"});
   ASSERT_TRUE(std::holds_alternative<RecordRequest>(parsed));
   r = std::get<RecordRequest>(parsed);
@@ -42,6 +45,8 @@ TEST(RecordRequest, RefusesWhatItCannotDo) {
       {{"--record", "a.webp", "--frames", "12x"}, "--frames takes"},
       {{"--record", "a.webp", "--frames"}, "needs a value"},
       {{"--record", "a.webp", "--loud", "1"}, "unknown option"},
+      {{"--record", "x.gif"}, "name the file .webp"},
+      {{"--record", "show.webp.png"}, "name the file .webp"},
   };
   for (const Case& c : cases) {
     const auto parsed = ParseRecordRequest(c.args);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "core/runtime_error.h"
 #include "support/test_support.h"
 #include "platform/app_path.h"
@@ -36,19 +34,6 @@ TEST(CommandLineTest, PasswordParentIsTheNumericPrefix) {
   EXPECT_EQ(PasswordParentOf("/a"), 0u);
   EXPECT_EQ(PasswordParentOf("/a x"), 0u);
   EXPECT_EQ(RaisedCode([] { PasswordParentOf("/a 99999999999"); }), kOverflow);
-}
-
-TEST(CommandLineTest, DaemonAndRecorderRequests) {
-  ::setenv("XSCREENSAVER_WINDOW", "0x1a00007", 1);
-  ASSERT_TRUE(DaemonRequestOf({"--root"}));
-  EXPECT_EQ(DaemonRequestOf({"--root"})->window, 0x1a00007u);
-  EXPECT_EQ(DaemonRequestOf({"-root"})->window, 0x1a00007u);
-  EXPECT_EQ(DaemonRequestOf({"-window-id", "4242"})->window, 4242u);
-  EXPECT_EQ(DaemonRequestOf({"-window-id", "0x10"})->window, 16u);
-  EXPECT_FALSE(DaemonRequestOf({"/s"}));
-  EXPECT_EQ(ParseWindowId("12x"), 0u);
-  EXPECT_TRUE(IsRecordRequest({"--record", "a.webp"}));
-  EXPECT_FALSE(IsRecordRequest({"/s"}));
 }
 
 TEST(AppPathTest, EndsInOneSeparator) {

@@ -2,16 +2,18 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
 
+#include "platform/message_box.h"
+
 namespace orbelune {
 namespace {
 
-std::string gHelpFile;
+std::vector<std::string> gHelpPlaces;
 
 // F1 anywhere in the program opens the help window.
 class HelpKeyFilter : public QObject {
@@ -21,7 +23,7 @@ class HelpKeyFilter : public QObject {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
         watched->isWidgetType() &&
         !static_cast<QWidget*>(watched)->window()->property("orbeluneNoHelp").toBool()) {
-      ShowHelp();
+      if (!ShowHelp()) MsgBox(MissingHelpMessage(), MB_ICONEXCLAMATION, "Orbelune Help");
       return true;
     }
     return QObject::eventFilter(watched, event);
@@ -41,8 +43,8 @@ QTextBrowser* HelpWindow() {
 
 }  // namespace
 
-void RegisterHelpFile(const std::string& path) {
-  gHelpFile = path;
+void RegisterHelpFile(std::vector<std::string> places) {
+  gHelpPlaces = std::move(places);
   static HelpKeyFilter* filter = nullptr;
   if (!filter && qApp) {
     filter = new HelpKeyFilter(qApp);
@@ -50,13 +52,24 @@ void RegisterHelpFile(const std::string& path) {
   }
 }
 
-const std::string& HelpFile() { return gHelpFile; }
+std::string HelpFile() {
+  for (const std::string& place : gHelpPlaces)
+    if (QFileInfo(QString::fromStdString(place)).isFile()) return place;
+  return {};
+}
+
+std::string MissingHelpMessage() {
+  std::string text = "There is no help file. Orbelune looked for it in:\n";
+  for (const std::string& place : gHelpPlaces) text += "\n" + place;
+  return text + "\n\nThe manual page tells the same: man orbelune";
+}
 
 bool ShowHelp() {
-  if (gHelpFile.empty() || !QFile::exists(QString::fromStdString(gHelpFile))) return false;
+  const std::string file = HelpFile();
+  if (file.empty()) return false;
   QTextBrowser* window = HelpWindow();
   window->setWindowTitle("Orbelune Help");
-  window->setSource(QUrl::fromLocalFile(QString::fromStdString(gHelpFile)),
+  window->setSource(QUrl::fromLocalFile(QString::fromStdString(file)),
                     QTextDocument::HtmlResource);
   window->show();
   window->raise();

@@ -11,15 +11,19 @@
 #include <memory>
 #include <vector>
 
+#include "platform/stop_signal.h"
+
 namespace orbelune {
 namespace {
 
 constexpr std::array<int, 3> kStopSignals{SIGTERM, SIGINT, SIGHUP};
 int gWriteEnd = -1;  // read by the signal handler, which may touch nothing else
+int gLastSignal = 0;
 
-extern "C" void WriteStopByte(int) {
+// The byte is the signal's number.
+extern "C" void WriteStopByte(int signal) {
   const int savedErrno = errno;
-  const char byte = 1;
+  const char byte = static_cast<char>(signal);
   [[maybe_unused]] const ssize_t written = ::write(gWriteEnd, &byte, 1);
   errno = savedErrno;
 }
@@ -73,7 +77,11 @@ class StopSignalPipe {
   void Deliver() {
     char buffer[64];
     bool signalled = false;
-    while (::read(readEnd_, buffer, sizeof buffer) > 0) signalled = true;
+    ssize_t count = 0;
+    while ((count = ::read(readEnd_, buffer, sizeof buffer)) > 0) {
+      signalled = true;
+      gLastSignal = buffer[count - 1];
+    }
     if (!signalled) return;
     // A watcher may end its own watch while being told.
     const std::vector<StopSignalWatch*> watches = watches_;
@@ -86,6 +94,8 @@ class StopSignalPipe {
   std::array<struct sigaction, kStopSignals.size()> previous_{};
   std::vector<StopSignalWatch*> watches_;
 };
+
+int LastStopSignal() { return gLastSignal; }
 
 StopSignalWatch::StopSignalWatch(std::function<void()> onSignal) : onSignal_(std::move(onSignal)) {
   StopSignalPipe::Instance().Add(this);

@@ -173,13 +173,22 @@ void SurfaceWidget::Show(const QRect& pixels) {
     update(Logical(pixels, ratio_));
 }
 
+void SurfaceWidget::DrawOverlay(std::uint32_t* picture) {
+  if (!overlay_) return;
+  QImage canvas(reinterpret_cast<uchar*>(picture), picture_.width(), picture_.height(),
+                picture_.bytesPerLine(), QImage::Format_RGB32);
+  Show(overlay_(canvas) & picture_.rect());
+}
+
 void SurfaceWidget::EndFrame() {
   if (direct_) direct_->Flush();
 }
 
 void SurfaceWidget::Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
                             int height) {
-  Show(CopyIn(WritablePixels(), pixels, stride, x, y, width, height));
+  std::uint32_t* picture = WritablePixels();
+  Show(CopyIn(picture, pixels, stride, x, y, width, height));
+  DrawOverlay(picture);
   EndFrame();
 }
 
@@ -191,6 +200,7 @@ void SurfaceWidget::PresentRegion(const std::uint32_t* origin, int stride, const
     Show(CopyIn(picture, origin + static_cast<std::ptrdiff_t>(r.top) * stride + r.left, stride,
                 r.left, r.top, r.right - r.left, r.bottom - r.top));
   }
+  DrawOverlay(picture);
   EndFrame();
 }
 

@@ -29,6 +29,7 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/gdi.h"
@@ -51,6 +52,11 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   const QImage& Picture();
   // Turns the wait before each frame off (for example when nothing is shown).
   void SetPacing(bool on);
+  // Drawn over every presented frame before it is shown (the frame rate that
+  // the daemon's modes show with -fps); returns the rectangle it drew on, in
+  // device pixels. Empty: nothing is drawn.
+  using Overlay = std::function<QRect(QImage& picture)>;
+  void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
   // Whether frames go straight onto the native X window.
   bool PresentsDirectly() const { return direct_ != nullptr; }
 
@@ -75,6 +81,7 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   QRect CopyIn(std::uint32_t* picture, const std::uint32_t* pixels, int stride, int x, int y,
                int width, int height);
   void Show(const QRect& pixels);
+  void DrawOverlay(std::uint32_t* picture);
   void EndFrame();
   double RefreshPeriod() const;
 
@@ -84,6 +91,7 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   bool directTried_ = false;  // for the present native window
   bool pacing_ = true;
   FramePacer pacer_;
+  Overlay overlay_;
 };
 
 }  // namespace orbelune

@@ -1,0 +1,114 @@
+#include "startup/options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "startup/help_places.h"
+
+namespace orbelune {
+namespace {
+
+using Action = Options::Action;
+
+TEST(OptionsTest, WindowsSwitchesAndPlainWordsKeepTheirMeaning) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {}, {"/s"}, {"/S"}, {"/p", "1234"}, {"/a"}, {"/c"}, {"/c:1234"}, {"hello"}})
+    EXPECT_EQ(ParseOptions(args).action, Action::Windows) << (args.empty() ? "" : args[0]);
+}
+
+TEST(OptionsTest, TheDaemonsOptionsWithOneDashOrTwo) {
+  ::setenv("XSCREENSAVER_WINDOW", "0x1a00007", 1);
+  const struct {
+    std::vector<std::string> args;
+    Action action;
+    HWND window;
+    bool fps;
+  } cases[] = {
+      {{"--root"}, Action::Daemon, 0x1a00007, false},
+      {{"-root", "-fps"}, Action::Daemon, 0x1a00007, true},
+      {{"-window-id", "4242"}, Action::Daemon, 4242, false},
+      {{"--window-id", "0x10"}, Action::Daemon, 16, false},
+      {{"--window-id", "0X1F"}, Action::Daemon, 31, false},
+      {{"-window-id", "010"}, Action::Daemon, 10, false},  // decimal, never octal
+      // What the daemon's settings dialog runs for its preview.
+      {{"--root", "--window-id", "77"}, Action::Daemon, 77, false},
+      {{"-window"}, Action::Window, 0, false},
+      {{"--window", "--fps", "--no-fps"}, Action::Window, 0, false},
+      {{"-fps"}, Action::Window, 0, true},
+      {{"-delay", "20000", "-window"}, Action::Window, 0, false},
+      {{"--help"}, Action::Help, 0, false},
+      {{"-h"}, Action::Help, 0, false},
+      {{"-help"}, Action::Help, 0, false},
+      {{"--version"}, Action::Version, 0, false},
+      {{"--bogus", "--help"}, Action::Error, 0, false},
+      {{"--record", "a.webp"}, Action::Record, 0, false},
+  };
+  for (const auto& c : cases) {
+    const Options o = ParseOptions(c.args);
+    EXPECT_EQ(o.action, c.action) << c.args[0] << " " << o.error;
+    EXPECT_EQ(o.window, c.window) << c.args[0];
+    EXPECT_EQ(o.fps, c.fps) << c.args[0];
+  }
+}
+
+TEST(OptionsTest, MistakesSayWhatIsWrongWithoutSpeakingOfTheRootWindow) {
+  ::setenv("XSCREENSAVER_WINDOW", "0x1a00007", 1);
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"-s"}, "unknown option \"-s\""},
+      {{"-window-id"}, "-window-id needs a window id"},
+      {{"-window-id", "abc"}, "\"abc\" is not a window id"},
+      {{"-window-id", "0"}, "\"0\" is not a window id"},
+      {{"-window-id", " 12"}, "\" 12\" is not a window id"},
+      {{"-window-id", "+12"}, "\"+12\" is not a window id"},
+      {{"-window-id", "0x"}, "\"0x\" is not a window id"},
+      {{"-window-id", "12x"}, "\"12x\" is not a window id"},
+      {{"-window-id", "4294967296"}, "is not a window id"},
+      {{"-delay"}, "-delay needs a number"},
+      {{"-delay", "fast"}, "-delay needs a number"},
+      {{"--fps", "extra"}, "unexpected argument \"extra\""},
+      {{"--fps", "--record", "a.webp"}, "--record comes first"},
+  };
+  for (const auto& c : cases) {
+    const Options o = ParseOptions(c.args);
+    EXPECT_EQ(o.action, Action::Error) << c.args[0];
+    EXPECT_NE(o.error.find(c.says), std::string::npos) << o.error;
+    EXPECT_EQ(o.error.find("root"), std::string::npos) << o.error;
+    EXPECT_EQ(o.error.find("XSCREENSAVER_WINDOW"), std::string::npos) << o.error;
+    EXPECT_TRUE(o.usage);
+  }
+}
+
+TEST(OptionsTest, RootNeedsTheDaemonsWindow) {
+  ::unsetenv("XSCREENSAVER_WINDOW");
+  Options o = ParseOptions({"--root"});
+  EXPECT_EQ(o.action, Action::Error);
+  EXPECT_NE(o.error.find("XSCREENSAVER_WINDOW"), std::string::npos);
+  ::setenv("XSCREENSAVER_WINDOW", "junk", 1);
+  o = ParseOptions({"--root"});
+  EXPECT_EQ(o.action, Action::Error);
+  EXPECT_NE(o.error.find("\"junk\""), std::string::npos);
+}
+
+TEST(OptionsTest, UsageNamesEveryOptionOnce) {
+  const std::string usage = UsageText();
+  for (const char* option : {"/s", "/p ID", "/a", "/c", "--root", "--window-id ID", "--window ",
+                             "--fps", "--delay N", "--record FILE", "--help", "--version"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  EXPECT_EQ(VersionText(), std::string("orbelune ") + ORBELUNE_VERSION + "\n");
+}
+
+TEST(HelpPlacesTest, BesideTheProgramFirstThenTheInstalledDataFolder) {
+  const auto places = HelpFilePlaces("/opt/o/bin/");
+  ASSERT_GE(places.size(), 2u);
+  EXPECT_EQ(places[0], "/opt/o/bin/orbelune.hlp");
+  EXPECT_EQ(places[1], "/opt/o/share/orbelune/orbelune.hlp");
+  EXPECT_EQ(places.back(), std::string(ORBELUNE_DATADIR) + "/orbelune.hlp");
+}
+
+}  // namespace
+}  // namespace orbelune
