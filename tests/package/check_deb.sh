@@ -1,0 +1,58 @@
+#!/bin/sh
+# Makes the .deb with cpack from the build folder $1 and checks what a user
+# gets: every file in its place, one program and a link in the daemon's folder,
+# dependencies worked out from the linked libraries, and the installed program
+# answering --version from a throwaway root (the package unpacked, nothing of
+# the system touched).
+set -eu
+build="$1" version="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack could not make the package"; }
+deb="$(ls "$work"/orbelune_"$version"_*.deb)" || fail "no orbelune_${version}_ARCH.deb"
+echo "made $(basename "$deb") ($(wc -c <"$deb") bytes)"
+
+contents="$(dpkg-deb -c "$deb")"
+for file in usr/bin/orbelune usr/share/orbelune/orbelune.hlp usr/share/man/man6/orbelune.6.gz \
+    usr/share/applications/orbelune.desktop usr/share/applications/screensavers/orbelune.desktop \
+    usr/share/icons/hicolor/scalable/apps/orbelune.svg \
+    usr/share/metainfo/example.tavlin.orbelune.metainfo.xml \
+    usr/share/xscreensaver/config/orbelune.xml; do
+  echo "$contents" | grep -q " \./$file\$" || fail "$file is not in the package"
+done
+echo "$contents" | grep -q " \./usr/libexec/xscreensaver/orbelune -> \.\./\.\./bin/orbelune\$" ||
+  fail "the daemon's folder holds no link to the program"
+[ "$(echo "$contents" | grep -c '^-rwx')" -eq 1 ] || fail "more than one program in the package"
+echo "$contents" | grep -q ' \./usr/local/' && fail "files under /usr/local"
+
+depends="$(dpkg-deb -f "$deb" Depends)"
+echo "Depends: $depends"
+names="$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')"
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libxcb-shm0 \
+    libcrypt1 libwebp7 libwebpmux3 qt6-qpa-plugins; do
+  echo "$names" | grep -qxF "$package" || fail "Depends does not name $package"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+file -L "$root/usr/bin/orbelune" | grep -q ', stripped' || fail "the program is not stripped"
+for program in "$root/usr/bin/orbelune" "$root/usr/libexec/xscreensaver/orbelune"; do
+  answer="$(env -u DISPLAY "$program" --version)" || fail "$program --version failed"
+  [ "$answer" = "orbelune $version" ] || fail "$program --version said: $answer"
+done
+env -u DISPLAY "$root/usr/bin/orbelune" --help | grep -q -- '--window-id' || fail "--help"
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$root/usr/share/applications/orbelune.desktop"
+  desktop-file-validate "$root/usr/share/applications/screensavers/orbelune.desktop"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --pedantic \
+    "$root/usr/share/metainfo/example.tavlin.orbelune.metainfo.xml" >"$work/appstream.log" ||
+    { cat "$work/appstream.log"; fail "AppStream metadata"; }
+fi
+warnings="$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/orbelune.6.gz" 2>&1 >/dev/null)"
+[ -z "$warnings" ] || fail "the manual: $warnings"
