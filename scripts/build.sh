@@ -1,9 +1,19 @@
 #!/bin/sh
-# Configures (once) and builds Orbelune and its tests in build/.
+# Configures (once) and builds Orbelune and its tests in build/; arguments
+# after -- name the targets to build (all when none), others go to cmake.
+#   scripts/build.sh                  everything
+#   scripts/build.sh -- orbelune      only the program
 set -eu
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
+configure=""
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure="$configure $1"; shift; done
+[ "${1:-}" = "--" ] && shift
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  # shellcheck disable=SC2086
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $configure
 fi
-cmake --build "$BUILD_DIR"
+targets=""
+for t in "$@"; do targets="$targets --target $t"; done
+# shellcheck disable=SC2086
+cmake --build "$BUILD_DIR" $targets

@@ -7,7 +7,8 @@ PACKAGES="cmake ninja-build g++ pkg-config git
   libxcb1-dev libxcb-shm0-dev libcrypt-dev libwebp-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   xvfb xauth xdotool x11-utils imagemagick
-  xscreensaver xscreensaver-data"
+  xscreensaver xscreensaver-data
+  dpkg-dev file desktop-file-utils appstream man-db"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -4,5 +4,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh >/dev/null
+# Only the program: the tests are built by scripts/test.sh. Ninja shows each
+# step as [done/total]; the first build takes some minutes.
+[ -x build/src/orbelune ] || echo "Building Orbelune in build/ (the first time takes a few minutes)..."
+./scripts/build.sh -- orbelune >&2
 exec ./build/src/orbelune "$@"

@@ -5,6 +5,9 @@
 #   scripts/test.sh            every test; the long soak runs skip themselves
 #   scripts/test.sh --asan     everything, soak runs included, built with
 #                              AddressSanitizer in build-asan/
+#
+# ORBELUNE_TEST_DISPLAY=N picks the X display number of the private Xvfb
+# (refused when it is taken); without it the first free one from 99 on.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -16,8 +19,15 @@ else
   BUILD_DIR=build
   ./scripts/build.sh
 fi
-display=99
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+display_taken() { [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ]; }
+if [ -n "${ORBELUNE_TEST_DISPLAY:-}" ]; then
+  display="${ORBELUNE_TEST_DISPLAY#:}"
+  case "$display" in ''|*[!0-9]*) echo "ORBELUNE_TEST_DISPLAY must be a display number" >&2; exit 2 ;; esac
+  if display_taken "$display"; then echo "display :$display is taken" >&2; exit 2; fi
+else
+  display=99
+  while display_taken "$display"; do display=$((display + 1)); done
+fi
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/tmp/orbelune-xvfb-$display.log 2>&1 &
 xvfb_pid=$!
 runtime_dir="$(mktemp -d)"
