@@ -85,7 +85,7 @@ class XScreenSaverTest : public ::testing::Test {
   }
 
   void StartDaemon() {
-    daemon_ = std::make_unique<test::ChildProcess>(AsUser({"xscreensaver", "--no-splash"}),
+    daemon_ = std::make_unique<test::ChildProcess>(AsUser({"xscreensaver", "--no-splash", "--verbose"}),
                                                    std::vector<std::string>{});
   }
 
@@ -117,12 +117,29 @@ TEST_F(XScreenSaverTest, ActivationShowsOurFramesAndDeactivationEndsOurProcess) 
       << daemon_->ErrorOutput();
   EXPECT_TRUE(ScreenChanges());
 
+  // Cycling stops the mode with SIGTERM and starts it again; the daemon logs
+  // how the first one ended.
+  const std::vector<pid_t> first = OurProcesses();
+  ASSERT_TRUE(Command("-cycle"));
+  EXPECT_TRUE(test::WaitUntil(15, [&] {
+    const std::vector<pid_t> now = OurProcesses();
+    return !now.empty() && now != first;
+  })) << daemon_->ErrorOutput();
+  const std::string ended = "(" + program_.string() + ") exited";
+  ASSERT_TRUE(test::WaitUntil(10, [&] {
+    return daemon_->ErrorOutput().find(ended) != std::string::npos;
+  })) << daemon_->ErrorOutput();
+  // As the daemon's own modes end: by the signal, after cleaning up.
+  EXPECT_NE(daemon_->ErrorOutput().find(ended + " normally with SIGTERM"), std::string::npos)
+      << daemon_->ErrorOutput();
+
   ASSERT_TRUE(Command("-deactivate"));
   EXPECT_TRUE(test::WaitUntil(10, [&] { return OurProcesses().empty(); }));
   // And the screen is still: nothing of ours draws on it any more.
   const auto after = screen_.Pixels(screen_.root(), 400, 300, 440, 362);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(screen_.Pixels(screen_.root(), 400, 300, 440, 362), after);
+
 }
 
 }  // namespace

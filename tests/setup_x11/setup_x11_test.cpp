@@ -47,14 +47,14 @@ bool WaitFor(Condition condition, std::chrono::milliseconds limit = 10s) {
   return condition();
 }
 
-// A copy of the program in a folder of its own, so that its settings file is
-// written beside it, started with no arguments: the setup dialog.
+// A copy of the program in a folder of its own, with a home of its own whose
+// settings file it uses, started with no arguments: the setup dialog.
 class SetupProgram {
  public:
   SetupProgram() {
     binary_ = dir_.file("orbelune");
     std::filesystem::copy_file(ORBELUNE_BINARY, binary_);
-    ini_ = dir_.file("orbelune.ini");
+    ini_ = dir_.file("config") + "/orbelune/orbelune.ini";
   }
   ~SetupProgram() {
     if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0) {
@@ -63,7 +63,10 @@ class SetupProgram {
     }
   }
 
-  void WriteSettings(const std::string& text) { test::WriteFile(ini_, text); }
+  void WriteSettings(const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(ini_).parent_path());
+    test::WriteFile(ini_, text);
+  }
   std::string Settings() const { return test::ReadFile(ini_); }
   bool SettingsExist() const { return std::filesystem::exists(ini_); }
 
