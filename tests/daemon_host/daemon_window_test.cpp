@@ -58,9 +58,7 @@ TEST_F(DaemonWindowTest, DrawsIntoTheGivenWindowFollowsItsSizeAndEndsOnSigterm) 
 
   // Cleaned up, then ended by the signal, as the daemon's own modes end.
   mode->Signal(SIGTERM);
-  ASSERT_TRUE(mode->WaitForExit(kEndSeconds));
-  EXPECT_EQ(mode->status(), 128 + SIGTERM);
-  EXPECT_EQ(mode->ErrorOutput().find("XCB error"), std::string::npos) << mode->ErrorOutput();
+  test::ExpectEndBySignal(*mode, SIGTERM);
   EXPECT_TRUE(other.Children(window).empty());
 }
 
@@ -123,7 +121,7 @@ TEST_F(DaemonWindowTest, AStatementThatFailsEveryFrameIsLoggedOnce) {
   })) << mode->ErrorOutput();
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // many frames
   mode->Signal(SIGTERM);
-  test::ExpectCleanEnd(*mode);
+  test::ExpectEndBySignal(*mode, SIGTERM);
   const std::string log = mode->ErrorOutput();
   EXPECT_EQ(log.find(line), log.rfind(line)) << log;
 }

@@ -45,4 +45,12 @@ inline void ExpectCleanEnd(ChildProcess& program, double seconds = 5.0) {
   EXPECT_EQ(program.ErrorOutput().find("XCB error"), std::string::npos) << program.ErrorOutput();
 }
 
+// Ended by `signal` within `seconds` (as a display mode ends once it has
+// cleaned up after the daemon's stop signal), without an X error.
+inline void ExpectEndBySignal(ChildProcess& program, int signal, double seconds = 5.0) {
+  ASSERT_TRUE(program.WaitForExit(seconds)) << "the program did not end";
+  EXPECT_EQ(program.status(), 128 + signal);
+  EXPECT_EQ(program.ErrorOutput().find("XCB error"), std::string::npos) << program.ErrorOutput();
+}
+
 }  // namespace orbelune::test
