@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
+#include <cstddef>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/engine_rig.h"
 #include "support/test_support.h"
@@ -35,14 +38,15 @@ TEST(Soak, TenThousandFramesAtTheLargestSettingsLeaveNothingBehind) {
   EXPECT_TRUE(errors.entries().empty());
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCountsHeap = false;  // the sanitizer keeps its own heap
-#else
+// Bytes the program holds from the heap now, where the C library tells
+// (not under the sanitizer, which keeps a heap of its own).
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 constexpr bool kCountsHeap = true;
-#endif
-
-// Bytes the program holds from the heap now.
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
+#else
+constexpr bool kCountsHeap = false;
+std::size_t HeapInUse() { return 0; }
+#endif
 
 // The short soak of every test run: runs one after another, as the setup
 // dialog's test runs and the daemon's restarts make them, each of a few
