@@ -3,29 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
 #include <string>
 
-#include "platform/posix/password_hash.h"
-#include "platform/posix/password_store.h"
-#include "platform/registry.h"
-#include "platform/user.h"
-#include "show_x11/show_process.h"
-#include "show_x11/x_client.h"
+#include "show_x11/show_fixture.h"
 
 namespace orbelune::test {
 namespace {
-
-constexpr double kStartSeconds = 20.0;
-constexpr double kEndSeconds = 5.0;
-
-// Pixels that differ between two screenshots.
-int Changed(const Screenshot& a, const Screenshot& b) {
-  int n = 0;
-  for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
-  return n;
-}
 
 // Pixels in the default message colour, blue (0x00FF0000 as 0x00BBGGRR),
 // smoothed edges included.
@@ -37,54 +20,6 @@ int BluePixels(const Screenshot& s) {
   }
   return n;
 }
-
-class ShowTest : public ::testing::Test {
- protected:
-  // Starts /s and waits until its window covers the screen and animates.
-  void StartShow() {
-    show_ = std::make_unique<ShowProcess>(home_, std::vector<std::string>{"/s"});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStartSeconds);
-    while (std::chrono::steady_clock::now() < deadline && show_->Running()) {
-      window_ = FindWindowA("Orbelune");
-      if (window_ && x_.IsViewable(window_) && Changed(x_.Capture(), Black()) > 0) return;
-      SleepSeconds(0.05);
-    }
-    FAIL() << "the show did not come up";
-  }
-  Screenshot Black() {
-    Screenshot s{x_.screenWidth(), x_.screenHeight(), {}};
-    s.pixels.assign(static_cast<std::size_t>(s.width * s.height), 0);
-    return s;
-  }
-  // Waits until a window with the caption is on the screen (or gone).
-  bool WaitForWindow(const char* caption, bool shown, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-      const HWND w = FindWindowA(caption);
-      if ((w != 0 && x_.IsViewable(w)) == shown) return true;
-      SleepSeconds(0.05);
-    }
-    return false;
-  }
-  // Stores a password, required, where the program started on home_ looks.
-  void SetPassword(const char* password) {
-    ::setenv("XDG_CONFIG_HOME", ConfigHome(home_).c_str(), 1);
-    const auto hash = HashPassword(password);
-    ASSERT_TRUE(hash.has_value());
-    EXPECT_FALSE(StorePasswordState(RegistryFilePath(), hash, true).has_value());
-    ::unsetenv("XDG_CONFIG_HOME");
-  }
-  void ExpectEndsWithin(double seconds) {
-    ASSERT_TRUE(show_->WaitForExit(seconds)) << "the show goes on";
-    EXPECT_EQ(show_->status(), 0);
-    EXPECT_EQ(FindWindowA("Orbelune"), 0u);
-  }
-
-  TempDir home_;
-  XClient x_;
-  std::unique_ptr<ShowProcess> show_;
-  HWND window_ = 0;
-};
 
 TEST_F(ShowTest, CoversTheScreenAndFliesTheMessageInItsColour) {
   StartShow();
@@ -184,24 +119,23 @@ TEST_F(ShowTest, ASecondShowEndsAtOnceWhileOneRuns) {
 }
 
 TEST_F(ShowTest, WithAPasswordRequiredOnlyTheRightOneEndsItAndNoOtherWindowGetsAKey) {
-  constexpr const char* kDialog = "Orbelune: Password";
   SetPassword("sesame");
   KeyWitness witness;  // another program's window, under the show
   StartShow();
   witness.TakeFocus();
   ASSERT_TRUE(Xdotool("key x"));
-  ASSERT_TRUE(WaitForWindow(kDialog, true, kEndSeconds)) << "no password dialog";
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "no password dialog";
   ASSERT_TRUE(Xdotool("type --delay 30 wrong"));
   ASSERT_TRUE(Xdotool("key Return"));
   // A wrong password is held on screen for a while before the dialog goes.
-  ASSERT_TRUE(WaitForWindow(kDialog, false, 10.0)) << "the dialog stays";
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, false, 10.0)) << "the dialog stays";
   ASSERT_TRUE(show_->Running());
   const Screenshot a = x_.Capture();
   SleepSeconds(0.3);
   EXPECT_GT(Changed(a, x_.Capture()), 0) << "the animation does not go on";
 
   ASSERT_TRUE(Xdotool("key y"));
-  ASSERT_TRUE(WaitForWindow(kDialog, true, kEndSeconds)) << "no second password dialog";
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "no second password dialog";
   ASSERT_TRUE(Xdotool("type --delay 30 sesame"));
   ASSERT_TRUE(Xdotool("key Return"));
   ExpectEndsWithin(kEndSeconds);
@@ -209,19 +143,18 @@ TEST_F(ShowTest, WithAPasswordRequiredOnlyTheRightOneEndsItAndNoOtherWindowGetsA
 }
 
 TEST_F(ShowTest, WithAPasswordRequiredAClickAndCountedMovesStillAskForIt) {
-  constexpr const char* kDialog = "Orbelune: Password";
   SetPassword("sesame");
   ASSERT_TRUE(Xdotool("mousemove 1 1"));
   StartShow();
   ASSERT_TRUE(Xdotool("click 1"));
-  ASSERT_TRUE(WaitForWindow(kDialog, true, kEndSeconds)) << "a click does not ask";
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "a click does not ask";
   ASSERT_TRUE(Xdotool("key Escape"));
-  ASSERT_TRUE(WaitForWindow(kDialog, false, kEndSeconds));
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, false, kEndSeconds));
   for (int i = 1; i <= 5; ++i) {
     ASSERT_TRUE(Xdotool("mousemove " + std::to_string(100 * i) + " 300"));
     SleepSeconds(0.15);
   }
-  ASSERT_TRUE(WaitForWindow(kDialog, true, kEndSeconds)) << "five counted moves do not ask";
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "five counted moves do not ask";
   ASSERT_TRUE(Xdotool("type --delay 30 sesame"));
   ASSERT_TRUE(Xdotool("key Return"));
   ExpectEndsWithin(kEndSeconds);

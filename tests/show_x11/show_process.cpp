@@ -1,5 +1,6 @@
 #include "show_x11/show_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,16 +14,25 @@ namespace orbelune::test {
 
 std::string ConfigHome(const TempDir& home) { return home.file("config"); }
 
-ShowProcess::ShowProcess(const TempDir& home, const std::vector<std::string>& args) {
+ShowProcess::ShowProcess(const TempDir& home, const std::vector<std::string>& args)
+    : errorFile_(home.file("stderr.log")) {
   const std::string program = home.file("orbelune");
-  if (!std::filesystem::exists(program))
+  if (!std::filesystem::exists(program)) {
     std::filesystem::copy_file(ORBELUNE_BINARY, program);
+    // Installed beside it, as the program finds it.
+    const auto help = std::filesystem::path(ORBELUNE_BINARY).parent_path() / "orbelune.hlp";
+    std::filesystem::copy_file(help, home.file("orbelune.hlp"));
+  }
   const std::string config = ConfigHome(home);
   pid_ = ::fork();
   if (pid_ == 0) {
     ::setenv("HOME", home.path().c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // X errors that the toolkit would keep to itself are written out.
+    ::setenv("QT_LOGGING_RULES", "qt.qpa.xcb.debug=true", 1);
+    const int errors = ::open(errorFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (errors >= 0) ::dup2(errors, STDERR_FILENO);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -53,6 +63,10 @@ bool ShowProcess::WaitForExit(double seconds) {
     SleepSeconds(0.02);
   }
   return true;
+}
+
+std::string ShowProcess::ErrorOutput() const {
+  return std::filesystem::exists(errorFile_) ? ReadFile(errorFile_) : std::string();
 }
 
 bool Xdotool(const std::string& arguments) {

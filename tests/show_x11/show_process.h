@@ -1,6 +1,7 @@
 #pragma once
-// The program run as another process, from a copy in a temporary folder so
-// that its settings, registry and password live there and nowhere else.
+// The program run as another process, from a copy in a temporary folder (with
+// its help file) so that its settings, registry and password live there and
+// nowhere else. Its standard error goes into a file there.
 #include <sys/types.h>
 
 #include <string>
@@ -23,8 +24,11 @@ class ShowProcess {
   bool WaitForExit(double seconds);
   bool Running();
   int status() const { return status_; }
+  // What the processes started on this home wrote to standard error so far.
+  std::string ErrorOutput() const;
 
  private:
+  std::string errorFile_;
   pid_t pid_ = -1;
   int status_ = -1;
 };
