@@ -10,7 +10,8 @@ namespace orbelune {
 void RegisterHelpFile(std::vector<std::string> places);
 // The first registered place that holds a file; empty when none does.
 std::string HelpFile();
-// Opens the help window on the help file; false when there is none.
+// Opens the help window on the help file; false when there is none, and while
+// a protected show holds the screen (ScreenSaverRunning).
 bool ShowHelp();
 // What F1 says when there is no help file: the places looked in.
 std::string MissingHelpMessage();

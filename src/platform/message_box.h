@@ -9,7 +9,9 @@ inline constexpr int MB_ICONEXCLAMATION = 48;
 inline constexpr int IDOK = 1;
 
 // Shows the prompt with the style's icon and buttons and waits until the user
-// closes it; returns the button pressed.
+// closes it; returns the button pressed. While a protected show holds the
+// screen (ScreenSaverRunning) no box opens: the caption and prompt go to
+// standard error, and the call returns IDOK at once.
 int MsgBox(std::string_view prompt, int style, std::string_view caption);
 
 }  // namespace orbelune

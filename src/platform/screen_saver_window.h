@@ -8,6 +8,12 @@ namespace orbelune {
 // Names the show window (0: none). The grab, when asked for, is taken for it.
 void SetScreenSaverWindow(HWND window);
 
+// SPI_SETSCREENSAVERRUNNING 1 is in force: a show that needs the password to
+// end holds the screen. Nothing but its password dialog opens meanwhile: no
+// one could see or answer another window behind the show, and one that took
+// the keyboard would keep keys from asking for the password.
+bool ScreenSaverRunning();
+
 // When SPI_SETSCREENSAVERRUNNING 1 is in force, handles window-system events
 // until the grab holds (a grab the server refuses, for instance because
 // another program holds one or the window is not yet on the screen, is tried

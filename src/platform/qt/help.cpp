@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/message_box.h"
+#include "platform/screen_saver_window.h"
 
 namespace orbelune {
 namespace {
@@ -23,6 +24,8 @@ class HelpKeyFilter : public QObject {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
         watched->isWidgetType() &&
         !static_cast<QWidget*>(watched)->window()->property("orbeluneNoHelp").toBool()) {
+      // Over a show that needs the password, F1 opens nothing at all.
+      if (ScreenSaverRunning()) return true;
       if (!ShowHelp()) MsgBox(MissingHelpMessage(), MB_ICONEXCLAMATION, "Orbelune Help");
       return true;
     }
@@ -65,6 +68,7 @@ std::string MissingHelpMessage() {
 }
 
 bool ShowHelp() {
+  if (ScreenSaverRunning()) return false;
   const std::string file = HelpFile();
   if (file.empty()) return false;
   QTextBrowser* window = HelpWindow();

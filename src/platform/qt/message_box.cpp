@@ -3,10 +3,18 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+#include <cstdio>
+
+#include "platform/screen_saver_window.h"
 
 namespace orbelune {
 
 int MsgBox(std::string_view prompt, int style, std::string_view caption) {
+  if (ScreenSaverRunning()) {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
+                 static_cast<int>(prompt.size()), prompt.data());
+    return IDOK;
+  }
   QMessageBox box(style == MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon,
                   QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
                   QString::fromUtf8(prompt.data(), static_cast<qsizetype>(prompt.size())),

@@ -94,6 +94,8 @@ void SetScreenSaverWindow(HWND window) {
   g.window = window;
 }
 
+bool ScreenSaverRunning() { return TheGrab().wanted; }
+
 bool WaitForScreenSaverGrab() {
   GrabState& g = TheGrab();
   if (!g.wanted || g.waiting) return g.wanted;

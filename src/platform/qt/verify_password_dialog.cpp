@@ -44,6 +44,9 @@ void VerifyPasswordDialog::BuildPrompt() {
   prompt->setObjectName("prompt");
   auto* label = new QLabel("&Password:", this);
   password_ = NewPasswordField("password", this);
+  // Over a locked show this dialog is the only window that may open: the
+  // field has no menu (a menu would also take the keyboard from the show).
+  password_->setContextMenuPolicy(Qt::NoContextMenu);
   label->setBuddy(password_);
   message_ = NewMessageLabel(this);
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
