@@ -94,6 +94,8 @@ FrmShow::FrmShow() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
   SetScreenSaverWindow(static_cast<HWND>(winId()));
   KeepOffTaskbar(static_cast<HWND>(winId()));
+  watch_ = std::make_unique<OwnWindowWatch>(static_cast<HWND>(winId()),
+                                            [this](OwnWindowWatch::Act act) { TakenAway(act); });
 }
 
 FrmShow::~FrmShow() {
@@ -238,9 +240,24 @@ void FrmShow::AskToClose() {
   if (!closed_) close();
 }
 
+// Another program took the window away. Unmapped, it is back at once (the
+// grab follows it); destroyed, nothing is left to show on, and the run ends
+// without the password, as it would had that program ended this process.
+void FrmShow::TakenAway(OwnWindowWatch::Act act) {
+  if (closed_) return;
+  if (act == OwnWindowWatch::Act::Unmapped) return watch_->MapAndRaise();
+  windowGone_ = true;
+  // An open password dialog goes with its owner; its refusal comes back to
+  // the close that opened it, which then ends the run.
+  if (!TheShowState().PasswordDialogOpen) AskToClose();
+}
+
 void FrmShow::closeEvent(QCloseEvent* e) {
   if (closed_) return e->accept();
-  if (!Form_QueryUnload()) return e->ignore();
+  if (!windowGone_) {
+    const bool allowed = Form_QueryUnload();
+    if (!allowed && !windowGone_) return e->ignore();
+  }
   Form_Unload();
   closed_ = true;
   e->accept();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/gdi.h"
+#include "platform/own_window_watch.h"
 
 namespace orbelune {
 
@@ -40,6 +41,7 @@ class FrmShow : public QWidget {
   void Form_MouseMove(float x, float y);
 
   void AskToClose();
+  void TakenAway(OwnWindowWatch::Act act);
   bool HandleInput(QEvent* e, QPointF offset);
   void MakeSurfaces();
   void ClearWindow();
@@ -49,6 +51,8 @@ class FrmShow : public QWidget {
   std::unique_ptr<TextCanvas> picName0_;  // hidden; the message is rendered on it
   SurfaceWidget* surface_ = nullptr;      // the client area that frames are shown on
   HDC windowDC_ = 0;
+  std::unique_ptr<OwnWindowWatch> watch_;  // what other programs do to the window
+  bool windowGone_ = false;  // another program destroyed the native window
   bool activationDue_ = false;  // the frame loop is to start from the modal loop
   bool closed_ = false;
 };

@@ -89,13 +89,27 @@ void AnswerPasswordDialog(std::vector<std::string> answers, int* dialogs) {
   });
 }
 
-TEST(ShowRunsTest, AProtectedRunHoldsTheKeyboardAndLetsGoWhenTheRightPasswordEndsIt) {
-  test::TempDir home;
+// The password "sesame", required, in a configuration of the test's own.
+void RequirePassword(const test::TempDir& home) {
   ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
   const auto hash = HashPassword("sesame");
   ASSERT_TRUE(hash.has_value());
   ASSERT_FALSE(StorePasswordState(RegistryFilePath(), hash, true).has_value());
   LoadSettings(TheProgram().settings, home.file("orbelune.ini"));
+}
+
+// After a run: no surface, no window, no grab, the cursor shown.
+void ExpectNothingLeftBehind(test::XClient& other, int run) {
+  EXPECT_EQ(LiveGdiObjects(), 0) << run;
+  EXPECT_GT(CursorCount(), 5) << run;
+  EXPECT_EQ(FindWindowA("Orbelune"), 0u) << run;
+  EXPECT_TRUE(other.GrabKeyboard()) << run << ": the grab was left behind";
+  other.UngrabKeyboard();
+}
+
+TEST(ShowRunsTest, AProtectedRunHoldsTheKeyboardAndLetsGoWhenTheRightPasswordEndsIt) {
+  test::TempDir home;
+  RequirePassword(home);
   test::XClient other;
   bool grabbedDuringRun = false;
   for (int run = 0; run < 2; ++run) {
@@ -110,12 +124,43 @@ TEST(ShowRunsTest, AProtectedRunHoldsTheKeyboardAndLetsGoWhenTheRightPasswordEnd
     EXPECT_TRUE(seenRunning) << run;
     EXPECT_TRUE(grabbedDuringRun) << run;
     EXPECT_EQ(dialogs, 2) << run;
-    EXPECT_EQ(LiveGdiObjects(), 0) << run;
-    EXPECT_GT(CursorCount(), 5) << run;
-    EXPECT_EQ(FindWindowA("Orbelune"), 0u) << run;
-    EXPECT_TRUE(other.GrabKeyboard()) << run << ": the grab was left behind";
-    other.UngrabKeyboard();
+    ExpectNothingLeftBehind(other, run);
   }
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// Destroys the show window's native window, as another program can, once the
+// run has started.
+void DestroyShowWindowLater(test::XClient& other, bool* destroyed) {
+  QTimer::singleShot(100, [&other, destroyed] {
+    QWidget* w = ShowWindow();
+    if (!w || !TheShowState().ShowStarted) return DestroyShowWindowLater(other, destroyed);
+    xcb_destroy_window(other.get(), static_cast<xcb_window_t>(w->winId()));
+    other.Sync();
+    *destroyed = true;
+  });
+}
+
+TEST(ShowRunsTest, AProtectedRunWhoseWindowIsDestroyedEndsAndLeavesNothingBehind) {
+  test::TempDir home;
+  RequirePassword(home);
+  test::XClient other;
+  bool destroyed = false;
+  DestroyShowWindowLater(other, &destroyed);
+  // Should the run not end by itself, it is ended with the password rather
+  // than left waiting.
+  int dialogs = 0;
+  bool seenRunning = false;
+  QObject thisTest;
+  QTimer::singleShot(15000, &thisTest, [&] {
+    ADD_FAILURE() << "the run goes on without its window";
+    PressAKeyLater(0, &seenRunning);
+    AnswerPasswordDialog({"sesame"}, &dialogs);
+  });
+  StartShow();
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  ExpectNothingLeftBehind(other, 0);
   ::unsetenv("XDG_CONFIG_HOME");
 }
 

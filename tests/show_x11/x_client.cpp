@@ -55,15 +55,26 @@ std::vector<int> XClient::Geometry(xcb_window_t w) {
   return {g->x, g->y, g->width, g->height};
 }
 
+xcb_atom_t XClient::Atom(const std::string& name) {
+  auto reply = Owned(xcb_intern_atom_reply(
+      c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+bool XClient::IsOnTop(xcb_window_t w) {
+  auto tree = Owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
+  if (!tree) return false;
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  // Bottom to top: the last viewable one is on top.
+  for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i)
+    if (IsViewable(children[i])) return children[i] == w;
+  return false;
+}
+
 bool XClient::HasState(xcb_window_t w, const std::string& state) {
-  const auto atom = [this](const std::string& name) {
-    auto reply = Owned(xcb_intern_atom_reply(
-        c_, xcb_intern_atom(c_, 1, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-  };
-  const xcb_atom_t wanted = atom(state);
+  const xcb_atom_t wanted = Atom(state);
   auto reply = Owned(xcb_get_property_reply(
-      c_, xcb_get_property(c_, 0, w, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr));
+      c_, xcb_get_property(c_, 0, w, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr));
   if (!reply || wanted == XCB_ATOM_NONE) return false;
   const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
   const int count = xcb_get_property_value_length(reply.get()) / 4;

@@ -35,9 +35,13 @@ class XClient {
   bool HasState(xcb_window_t w, const std::string& state);
   bool GrabKeyboard();
   void UngrabKeyboard();
+  // Whether the window is the topmost viewable child of the root.
+  bool IsOnTop(xcb_window_t w);
   void Sync();
 
  private:
+  xcb_atom_t Atom(const std::string& name);
+
   xcb_connection_t* c_ = nullptr;
   xcb_window_t root_ = 0;
   int width_ = 0, height_ = 0;

@@ -103,6 +103,15 @@ class ForeignDisplay {
     Sync();
   }
 
+  // Tells the window's owner that the window was destroyed, which it was not.
+  void SendFalseDestroyNotice(xcb_window_t w) {
+    xcb_destroy_notify_event_t notice{};
+    notice.response_type = XCB_DESTROY_NOTIFY;
+    notice.event = notice.window = w;
+    xcb_send_event(c_, 0, w, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&notice));
+    Sync();
+  }
+
   xcb_atom_t Atom(const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "platform/own_window_watch.h"
 #include "platform/posix/password_store.h"
 #include "platform/posix/registry_store.h"
 #include "platform/qt/change_password_dialog.h"
@@ -22,6 +23,27 @@ constexpr int kCancelled = 1223;    // ERROR_CANCELLED
 struct ArrowPointer {
   ArrowPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
   ~ArrowPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+// A password dialog that another program takes off the screen, or whose owner
+// it destroys, can no longer be answered: that is a refusal, and the show
+// goes on.
+class RefusedWhenTakenAway {
+ public:
+  RefusedWhenTakenAway(QDialog& dialog, HWND owner)
+      : self_(static_cast<HWND>(dialog.winId()), [&dialog](OwnWindowWatch::Act) { Refuse(dialog); }),
+        owner_(owner, [&dialog](OwnWindowWatch::Act act) {
+          if (act == OwnWindowWatch::Act::Destroyed) Refuse(dialog);
+        }) {}
+
+ private:
+  // Not once the dialog has closed by itself: its own hiding is told as well.
+  static void Refuse(QDialog& dialog) {
+    if (dialog.isVisible()) dialog.reject();
+  }
+
+  OwnWindowWatch self_;
+  OwnWindowWatch owner_;
 };
 
 }  // namespace
@@ -44,6 +66,7 @@ int VerifyScreenSavePwd(HWND owner) {
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.CentreOnScreen();
   const ArrowPointer arrow;
+  const RefusedWhenTakenAway refused(dialog, owner);
   return dialog.exec() == QDialog::Accepted ? 1 : 0;
 }
 

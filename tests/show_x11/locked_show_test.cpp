@@ -1,0 +1,173 @@
+// A show that needs the password to end, against everything a user or another
+// program can do to it: nothing opens but the password dialog, a dialog that
+// goes away without an answer is a refusal, and the show window cannot be
+// taken off the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "show_x11/show_fixture.h"
+#include "window_services/foreign_display.h"
+
+namespace orbelune::test {
+namespace {
+
+constexpr const char* kHelpWindow = "Orbelune Help";
+constexpr const char* kMessageBox = "SCRNSAVE:Orbelune 32";
+constexpr const char* kPassword = "sesame";
+constexpr double kNeverSeconds = 1.5;  // how long a window that must not come is waited for
+
+class LockedShowTest : public ShowTest {
+ protected:
+  void SetUp() override { SetPassword(kPassword); }
+  // A key on the show opens the password dialog.
+  void AskForPassword() {
+    ASSERT_TRUE(Xdotool("key x"));
+    ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "no password dialog";
+  }
+  void TypePasswordAndEnd() {
+    AskForPassword();
+    ASSERT_TRUE(Xdotool(std::string("type --delay 30 ") + kPassword));
+    ASSERT_TRUE(Xdotool("key Return"));
+    ExpectEndsWithin(kEndSeconds);
+    EXPECT_TRUE(x_.GrabKeyboard()) << "the keyboard is still held";
+    x_.UngrabKeyboard();
+  }
+  // The show runs on, holding the keyboard (taken back within a while).
+  void ExpectLocked() {
+    ASSERT_TRUE(show_->Running());
+    EXPECT_TRUE(Animates()) << "the animation does not go on";
+    bool held = false;
+    for (int i = 0; i < 30 && !held; ++i) {
+      held = !x_.GrabKeyboard();
+      if (!held) {
+        x_.UngrabKeyboard();
+        SleepSeconds(0.1);
+      }
+    }
+    EXPECT_TRUE(held) << "the keyboard is not held";
+  }
+};
+
+TEST_F(LockedShowTest, NeitherF1NorTheMenuKeyOpenAWindowOverThePasswordDialog) {
+  StartShow();
+  AskForPassword();
+  ASSERT_TRUE(Xdotool("key F1"));
+  EXPECT_FALSE(WaitForWindow(kHelpWindow, true, kNeverSeconds)) << "help opened over the show";
+  const HWND dialog = FindWindowA(kPasswordDialog);
+  EXPECT_TRUE(x_.IsViewable(dialog));
+  // The password field's menu, had it one.
+  ASSERT_TRUE(Xdotool("key Menu"));
+  SleepSeconds(kNeverSeconds);
+  EXPECT_TRUE(x_.IsOnTop(dialog)) << "a window opened over the password dialog";
+  ASSERT_TRUE(Xdotool(std::string("type --delay 30 ") + kPassword));
+  ASSERT_TRUE(Xdotool("key Return"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+TEST_F(LockedShowTest, ErrorsGoToStandardErrorInsteadOfAMessageBoxNoOneCouldAnswer) {
+  // A colour that is no number: every text size of the load reports an error.
+  WriteFile(home_.file("orbelune.ini"), "[orbelune]\nUserColor=green\n");
+  StartShow();
+  EXPECT_FALSE(WaitForWindow(kMessageBox, true, kNeverSeconds)) << "a message box waits";
+  EXPECT_NE(show_->ErrorOutput().find("Show - Make_DCs"), std::string::npos) << show_->ErrorOutput();
+  ExpectLocked();
+  TypePasswordAndEnd();
+}
+
+TEST_F(LockedShowTest, ACloseRequestToTheShowAsksForThePassword) {
+  StartShow();
+  ForeignDisplay().SendClose(window_);
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "closed without the password";
+  ASSERT_TRUE(Xdotool("key Escape"));
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, false, kEndSeconds));
+  ExpectLocked();
+  ForeignDisplay().SendClose(window_);
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "not asked again";
+  ASSERT_TRUE(Xdotool(std::string("type --delay 30 ") + kPassword));
+  ASSERT_TRUE(Xdotool("key Return"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+// The password dialog closed by another program, politely or not.
+struct DialogEnd {
+  const char* how;
+  const char* xdotool;  // the command that ends it; none: a close request
+};
+
+class ClosedDialogTest : public LockedShowTest, public ::testing::WithParamInterface<DialogEnd> {};
+
+TEST_P(ClosedDialogTest, IsARefusalAndTheNextKeyAsksAgain) {
+  StartShow();
+  AskForPassword();
+  const HWND dialog = FindWindowA(kPasswordDialog);
+  if (GetParam().xdotool)
+    ASSERT_TRUE(Xdotool(std::string(GetParam().xdotool) + " " + std::to_string(dialog)));
+  else
+    ForeignDisplay().SendClose(dialog);
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, false, kEndSeconds)) << "the dialog stays";
+  ExpectLocked();
+  TypePasswordAndEnd();
+  EXPECT_EQ(show_->ErrorOutput().find("XCB error"), std::string::npos) << show_->ErrorOutput();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, ClosedDialogTest,
+                         ::testing::Values(DialogEnd{"CloseRequest", nullptr},
+                                           DialogEnd{"Unmapped", "windowunmap"},
+                                           DialogEnd{"Destroyed", "windowclose"}),
+                         [](const auto& p) { return std::string(p.param.how); });
+
+TEST_F(LockedShowTest, AnUnmappedShowIsShownAndRaisedAgainAndKeepsTheKeyboard) {
+  StartShow();
+  KeyWitness witness;  // another program's window, over the show
+  witness.TakeFocus();
+  ASSERT_TRUE(Xdotool("windowunmap " + std::to_string(window_)));
+  ASSERT_TRUE(WaitForWindow("Orbelune", true, kEndSeconds)) << "the show stays off the screen";
+  EXPECT_TRUE(x_.IsOnTop(window_)) << "another window covers the show";
+  ExpectLocked();
+  witness.TakeFocus();
+  AskForPassword();
+  // Again while the password dialog is open: the dialog stays over the show.
+  ASSERT_TRUE(Xdotool("windowunmap " + std::to_string(window_)));
+  ASSERT_TRUE(WaitForWindow("Orbelune", true, kEndSeconds)) << "the show stays off the screen";
+  const HWND dialog = FindWindowA(kPasswordDialog);
+  ASSERT_TRUE(x_.IsViewable(dialog));
+  EXPECT_TRUE(x_.IsOnTop(dialog)) << "the show covers its password dialog";
+  ASSERT_TRUE(Xdotool(std::string("type --delay 30 ") + kPassword));
+  ASSERT_TRUE(Xdotool("key Return"));
+  ExpectEndsWithin(kEndSeconds);
+  EXPECT_EQ(witness.KeysReceived(), 0) << "a key reached another program";
+}
+
+TEST_F(LockedShowTest, ADestroyedShowEndsEvenWhileItsPasswordDialogIsOpen) {
+  StartShow();
+  AskForPassword();
+  ASSERT_TRUE(Xdotool("windowclose " + std::to_string(window_)));
+  ExpectEndsWithin(kEndSeconds);
+  EXPECT_EQ(FindWindowA(kPasswordDialog), 0u);
+  EXPECT_TRUE(x_.GrabKeyboard()) << "the keyboard is still held";
+  x_.UngrabKeyboard();
+}
+
+TEST_F(LockedShowTest, ANoticeOfADestructionThatDidNotHappenIsNotBelieved) {
+  StartShow();
+  ForeignDisplay().SendFalseDestroyNotice(window_);
+  SleepSeconds(0.5);
+  ExpectLocked();
+  TypePasswordAndEnd();
+}
+
+TEST_F(LockedShowTest, ADestroyedShowEndsTheProcessCleanlyAndANewShowStarts) {
+  StartShow();
+  ASSERT_TRUE(Xdotool("windowclose " + std::to_string(window_)));
+  ExpectEndsWithin(kEndSeconds);
+  EXPECT_TRUE(x_.GrabKeyboard()) << "the keyboard is still held";
+  x_.UngrabKeyboard();
+  EXPECT_EQ(show_->ErrorOutput().find("XCB error"), std::string::npos) << show_->ErrorOutput();
+  StartShow();
+  ExpectLocked();
+  TypePasswordAndEnd();
+}
+
+}  // namespace
+}  // namespace orbelune::test
