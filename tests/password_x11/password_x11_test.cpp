@@ -102,6 +102,18 @@ TEST(PasswordChangeOnXTest, TypedTwiceAndEnterStoresTheHashAndNeverThePassword) 
   EXPECT_FALSE(run.ErrorOutput().contains("Quokka"));
 }
 
+// The toolkit writes the property when it shows the dialog, a moment after
+// the dialog's window (and caption) came into being.
+xcb_window_t TransientForOnceShown(HWND window, std::chrono::milliseconds patience = 5s) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  xcb_window_t owner = TransientFor(window);
+  while (owner == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(20ms);
+    owner = TransientFor(window);
+  }
+  return owner;
+}
+
 TEST(PasswordChangeOnXTest, IsTransientForTheWindowNamedAndIgnoresABogusOne) {
   test::ScopedRegistry registry;
   QWidget parent;
@@ -113,7 +125,7 @@ TEST(PasswordChangeOnXTest, IsTransientForTheWindowNamedAndIgnoresABogusOne) {
     ProgramRun run(registry, {"/a", QString::number(parentId)});
     const HWND dialog = WaitForWindowNamed(kChangeTitle);
     ASSERT_NE(dialog, 0u);
-    EXPECT_EQ(TransientFor(dialog), parentId);
+    EXPECT_EQ(TransientForOnceShown(dialog), parentId);
     Xdotool(dialog, "key Escape");
     EXPECT_TRUE(run.EndsCleanly());
   }
