@@ -43,6 +43,26 @@ TEST(ProfileReadTest, ReadsAtMostBufferMinusOneBytesWithoutSplittingCharacters) 
   EXPECT_EQ(Get(ini, "B"), std::string(126, 'y'));  // the two-byte é would not fit whole
 }
 
+TEST(ProfileReadTest, CutStepsBackOnlyOverTheContinuationBytesOfACutCharacter) {
+  TempDir dir;
+  const auto ini = dir.file("a.ini");
+  const std::string y126(126, 'y'), y125(125, 'y'), y124(124, 'y'), y123(123, 'y');
+  const struct { std::string value; std::string expected; } cases[] = {
+      {"A" + std::string(140, '\x80'), "A" + std::string(126, '\x80')},  // no character here
+      {std::string(100, 'a') + std::string(40, '\xB0'),
+       std::string(100, 'a') + std::string(27, '\xB0')},
+      {y125 + "\xE2\x82\xAC", y125},                      // a euro sign cut after two bytes
+      {y124 + "\xF0\x9F\x98\x80z", y124},                  // a four-byte character cut after three
+      {y123 + "\xF0\x9F\x98\x80z", y123 + "\xF0\x9F\x98\x80"},  // ends right at the cut
+      {y126 + "\xC3z", y126 + "\xC3"},                     // a lead byte that starts no character
+      {y124 + "\x80\x80\x80\x80", y124 + "\x80\x80\x80"},     // continuation bytes without a lead
+  };
+  for (const auto& c : cases) {
+    WriteFile(ini, "[orbelune]\nK=" + c.value + "\n");
+    EXPECT_EQ(Get(ini, "K"), c.expected) << c.value.size();
+  }
+}
+
 TEST(ProfileReadTest, BadInputNeitherCrashesNorHangs) {
   TempDir dir;
   const auto ini = dir.file("a.ini");
@@ -81,6 +101,32 @@ TEST(ProfileWriteTest, ReplacesTheKeyLineAndKeepsEverythingElse) {
   EXPECT_EQ(ReadFile(ini),
             "; my settings\r\n[Other]\r\nplayspeed=1\r\n\r\n[ORBELUNE]\r\nPlayspeed=70\r\n"
             "; keep me\r\nNumPics=15\r\nNumStars=5\r\n\r\n[Tail]\r\nx=y");
+}
+
+TEST(ProfileWriteTest, EveryLineKeepsItsOwnEndingAndAWrittenLineTakesTheUsualOne) {
+  TempDir dir;
+  const auto ini = dir.file("a.ini");
+  const struct { std::string before; const char* key; std::string after; } cases[] = {
+      // one CRLF line among LF lines
+      {"[orbelune]\nA=1\r\nK=old\nB=2\n", "K", "[orbelune]\nA=1\r\nK=new\nB=2\n"},
+      // a stray CR at the very end
+      {"[orbelune]\nK=old\nx=y\r", "K", "[orbelune]\nK=new\nx=y\r"},
+      // the written line had the unusual ending
+      {"[orbelune]\r\nK=old\nA=1\r\n", "K", "[orbelune]\r\nK=new\r\nA=1\r\n"},
+      {"[orbelune]\nK=old\r\nA=1\n[x]\n", "K", "[orbelune]\nK=new\nA=1\n[x]\n"},
+      // a new key in a file of CRLF lines with one LF line
+      {"[orbelune]\r\nA=1\n\r\n[x]\r\n", "N", "[orbelune]\r\nA=1\nN=new\r\n\r\n[x]\r\n"},
+      // a new section after a last line without a break
+      {"[a]\r\nb=c\r\nd=e", "K", "[a]\r\nb=c\r\nd=e\r\n[orbelune]\r\nK=new\r\n"},
+      {"[a]\nb=c\nd=e\r", "K", "[a]\nb=c\nd=e\r\n[orbelune]\nK=new\n"},
+      // a replaced last line without a break stays without one
+      {"[orbelune]\r\nK=old", "K", "[orbelune]\r\nK=new"},
+  };
+  for (const auto& c : cases) {
+    WriteFile(ini, c.before);
+    EXPECT_FALSE(WritePrivateProfileStringA("orbelune", c.key, "new", ini));
+    EXPECT_EQ(ReadFile(ini), c.after);
+  }
 }
 
 TEST(ProfileWriteTest, KeepsFileModeAndLeavesNoTemporaryFiles) {

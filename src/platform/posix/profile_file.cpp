@@ -6,6 +6,9 @@ namespace orbelune {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kLf = "\n";
+constexpr std::string_view kCrlf = "\r\n";
+constexpr std::string_view kNoEnding = "";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -49,37 +52,63 @@ ProfileFile ProfileFile::Parse(std::string bytes) {
     f.bom_ = true;
     rest.remove_prefix(kBom.size());
   }
-  f.finalNewline_ = rest.empty() || rest.back() == '\n';
-  bool sawCrlf = false;
   while (!rest.empty()) {
     const auto nl = rest.find('\n');
-    std::string_view line = rest.substr(0, nl);
-    rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-      sawCrlf = true;
+    if (nl == std::string_view::npos) {
+      f.lines_.push_back({std::string(rest), kNoEnding});
+      break;
     }
-    f.lines_.emplace_back(line);
+    const bool crlf = nl > 0 && rest[nl - 1] == '\r';
+    f.lines_.push_back({std::string(rest.substr(0, crlf ? nl - 1 : nl)), crlf ? kCrlf : kLf});
+    rest.remove_prefix(nl + 1);
   }
-  f.crlf_ = sawCrlf;
   return f;
 }
 
 std::string ProfileFile::Serialize() const {
-  const std::string_view eol = crlf_ ? "\r\n" : "\n";
   std::string out;
   if (bom_) out += kBom;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    out += lines_[i];
-    if (i + 1 < lines_.size() || finalNewline_) out += eol;
+  for (const Line& line : lines_) {
+    out += line.text;
+    out += line.ending;
   }
   return out;
+}
+
+// The ending most lines have; on a tie the one met first; LF in a file
+// without any.
+std::string_view ProfileFile::UsualEnding() const {
+  std::size_t lf = 0, crlf = 0;
+  std::string_view first = kLf;
+  for (const Line& line : lines_) {
+    if (line.ending.empty()) continue;
+    if (lf + crlf == 0) first = line.ending;
+    ++(line.ending == kLf ? lf : crlf);
+  }
+  if (lf == crlf) return first;
+  return lf > crlf ? kLf : kCrlf;
+}
+
+void ProfileFile::Insert(std::size_t at, std::string text) {
+  const std::string_view usual = UsualEnding();
+  // The line before gets a break of its own; a stray CR it ends with becomes
+  // part of that break.
+  if (at > 0 && lines_[at - 1].ending.empty()) {
+    Line& last = lines_[at - 1];
+    if (!last.text.empty() && last.text.back() == '\r') {
+      last.text.pop_back();
+      last.ending = kCrlf;
+    } else {
+      last.ending = usual;
+    }
+  }
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), usual});
 }
 
 std::optional<std::size_t> ProfileFile::FindSection(std::string_view section) const {
   const std::string_view wanted = Trim(section);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const auto name = SectionName(lines_[i]);
+    const auto name = SectionName(lines_[i].text);
     if (name && SameName(*name, wanted)) return i;
   }
   return std::nullopt;
@@ -87,7 +116,7 @@ std::optional<std::size_t> ProfileFile::FindSection(std::string_view section) co
 
 std::size_t ProfileFile::EndOfSection(std::size_t sectionLine) const {
   std::size_t i = sectionLine + 1;
-  while (i < lines_.size() && !SectionName(lines_[i])) ++i;
+  while (i < lines_.size() && !SectionName(lines_[i].text)) ++i;
   return i;
 }
 
@@ -96,16 +125,16 @@ std::optional<std::size_t> ProfileFile::FindKey(std::size_t sectionLine,
   const std::string_view wanted = Trim(key);
   const std::size_t end = EndOfSection(sectionLine);
   for (std::size_t i = sectionLine + 1; i < end; ++i) {
-    const std::string_view line = Trim(lines_[i]);
+    const std::string_view line = Trim(lines_[i].text);
     if (line.empty() || line.front() == ';') continue;
-    const auto name = KeyName(lines_[i]);
+    const auto name = KeyName(line);
     if (name && SameName(*name, wanted)) return i;
   }
   return std::nullopt;
 }
 
 std::string ProfileFile::ValueOf(std::size_t keyLine) const {
-  const std::string_view line = lines_[keyLine];
+  const std::string_view line = lines_[keyLine].text;
   std::string_view value = Trim(line.substr(line.find('=') + 1));
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
@@ -119,22 +148,21 @@ void ProfileFile::SetValue(std::string_view section, std::string_view key,
   std::string line = std::string(Trim(key)) + "=" + std::string(value);
   const auto sectionLine = FindSection(section);
   if (!sectionLine) {
-    if (!lines_.empty() && !finalNewline_) finalNewline_ = true;
-    lines_.push_back("[" + std::string(Trim(section)) + "]");
-    lines_.push_back(std::move(line));
-    finalNewline_ = true;
+    Insert(lines_.size(), "[" + std::string(Trim(section)) + "]");
+    Insert(lines_.size(), std::move(line));
     return;
   }
   if (const auto keyLine = FindKey(*sectionLine, key)) {
-    lines_[*keyLine] = std::move(line);
+    Line& written = lines_[*keyLine];
+    written.text = std::move(line);
+    if (!written.ending.empty()) written.ending = UsualEnding();
     return;
   }
   // A new key goes after the section's last non-blank line, so blank lines
   // that separate it from the next section stay where they are.
   std::size_t at = EndOfSection(*sectionLine);
-  while (at > *sectionLine + 1 && Trim(lines_[at - 1]).empty()) --at;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-  if (at == lines_.size() - 1) finalNewline_ = true;
+  while (at > *sectionLine + 1 && Trim(lines_[at - 1].text).empty()) --at;
+  Insert(at, std::move(line));
 }
 
 }  // namespace orbelune

@@ -11,8 +11,8 @@ namespace orbelune {
 
 class ProfileFile {
  public:
-  // Splits raw bytes into lines, remembering whether the file used CRLF, had a
-  // byte-order mark and ended with a line break.
+  // Splits raw bytes into lines, each with its own ending ("\n", "\r\n", or
+  // none for a last line without a break), remembering a byte-order mark.
   static ProfileFile Parse(std::string bytes);
   std::string Serialize() const;
 
@@ -24,15 +24,22 @@ class ProfileFile {
   // The value of a key line: trimmed, one pair of enclosing quotes removed.
   std::string ValueOf(std::size_t keyLine) const;
 
+  // A written line ends with the file's usual ending; every other line keeps
+  // its bytes, and a last line without a break gets one only when a line
+  // follows it.
   void SetValue(std::string_view section, std::string_view key, std::string_view value);
 
  private:
+  struct Line {
+    std::string text;
+    std::string_view ending;
+  };
   std::size_t EndOfSection(std::size_t sectionLine) const;
+  std::string_view UsualEnding() const;
+  void Insert(std::size_t at, std::string text);
 
-  std::vector<std::string> lines_;
-  bool crlf_ = false;
+  std::vector<Line> lines_;
   bool bom_ = false;
-  bool finalNewline_ = true;
 };
 
 }  // namespace orbelune
