@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -181,6 +182,65 @@ TEST(RegistryTest, StoreIsPrivateToTheUser) {
                               std::filesystem::path(registry.file()).parent_path()),
                           std::filesystem::directory_iterator()),
             1);
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST(RegistryTest, AnOpenStoreFolderIsMadePrivateAndANewStoreIsTooWhateverTheUmask) {
+  ScopedRegistry registry;
+  const std::string folder = std::filesystem::path(registry.file()).parent_path().string();
+  std::filesystem::create_directories(folder);
+  ::chmod(folder.c_str(), 0755);
+  const mode_t before = ::umask(0);
+  Set(Create(), "A", REG_SZ, std::string("x", 2));
+  ::umask(before);
+  EXPECT_EQ(ModeOf(folder), 0700u);
+  EXPECT_EQ(ModeOf(registry.file()), 0600u);
+}
+
+TEST(RegistryTest, AStoreThatIsALinkIsWrittenThroughAndStaysALink) {
+  ScopedRegistry registry;
+  namespace fs = std::filesystem;
+  fs::create_directories(fs::path(registry.file()).parent_path());
+  fs::create_directories(registry.dir().file("dotfiles"));
+  const std::string target = registry.dir().file("dotfiles/registry.reg");
+  fs::create_symlink("../dotfiles/registry.reg", registry.file());
+  Set(Create(), "A", REG_SZ, std::string("x", 2));
+  Set(Create(), "B", REG_SZ, std::string("y", 2));
+  EXPECT_TRUE(fs::is_symlink(registry.file()));
+  EXPECT_NE(ReadFile(target).find("\"B\"=\"y\""), std::string::npos);
+  EXPECT_EQ(Query("A").data, std::string("x", 2));
+  EXPECT_EQ(ModeOf(target), 0600u);
+  EXPECT_EQ(test::NamesIn(registry.dir().file("dotfiles")), std::vector<std::string>{"registry.reg"});
+}
+
+TEST(RegistryTest, AWriteKilledAtAnyMomentLeavesAWholeStoreAndTheNextWriteNoTemporaryFile) {
+  ScopedRegistry registry;
+  RegCloseKey(Create());
+  const std::string folder = std::filesystem::path(registry.file()).parent_path().string();
+  int unreadable = 0, leftOver = 0;
+  test::KillWhileWorking(
+      200, std::chrono::milliseconds(4),
+      [&](long i) {
+        HKEY key = 0;
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, kDesktop, &key) != ERROR_SUCCESS) return;
+        const std::string value = std::to_string(i) + '\0';
+        RegSetValueExA(key, "N", 0, REG_SZ, reinterpret_cast<const std::uint8_t*>(value.data()),
+                       static_cast<std::uint32_t>(value.size()));
+        RegCloseKey(key);
+      },
+      [&](int) {
+        const Read n = Query("N");
+        unreadable += n.status != ERROR_SUCCESS && n.status != ERROR_FILE_NOT_FOUND;
+        leftOver += test::NamesIn(folder).size() > 2;
+      });
+  EXPECT_EQ(unreadable, 0);
+  EXPECT_EQ(leftOver, 0);
+  Set(Create(), "Last", REG_SZ, std::string("z", 2));
+  EXPECT_EQ(test::NamesIn(folder), std::vector<std::string>{"registry.reg"});
 }
 
 TEST(RegistryTest, TwoProcessesWritingAtOnceLoseNoValue) {

@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "support/test_support.h"
 
 namespace orbelune {
@@ -141,6 +145,126 @@ TEST(ProfileWriteTest, KeepsFileModeAndLeavesNoTemporaryFiles) {
   int files = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
   EXPECT_EQ(files, 1);
+}
+
+TEST(ProfileWriteTest, ALineBreakNeverLeavesItsLineAndNothingIsWritten) {
+  TempDir dir;
+  const auto ini = dir.file("a.ini");
+  const std::string before = "[orbelune]\nUserText=old\n";
+  const struct { const char* key; const char* value; } cases[] = {
+      {"UserText", "Hello\n[evil]\nPlayspeed=1"}, {"UserText", "a\rb"},
+      {"UserText", "end\r\n"},                    {"User\nText", "v"},
+  };
+  for (const auto& c : cases) {
+    WriteFile(ini, before);
+    const auto failure = WritePrivateProfileStringA("orbelune", c.key, c.value, ini);
+    ASSERT_TRUE(failure) << c.value;
+    EXPECT_EQ(failure->reason, "a value holds a line break");
+    EXPECT_EQ(ReadFile(ini), before);
+  }
+  EXPECT_TRUE(WritePrivateProfileStringA("orbe\nlune", "K", "v", ini));
+  EXPECT_EQ(ReadFile(ini), before);
+}
+
+TEST(ProfileWriteTest, ASymbolicLinkIsWrittenThroughAndStaysALink) {
+  TempDir dir;
+  namespace fs = std::filesystem;
+  fs::create_directory(dir.file("real"));
+  const auto target = dir.file("real/orbelune.ini");
+  WriteFile(target, "[orbelune]\nK=old\n");
+  fs::create_symlink(target, dir.file("absolute.ini"));
+  fs::create_symlink("real/orbelune.ini", dir.file("relative.ini"));
+  fs::create_symlink("absolute.ini", dir.file("chain.ini"));
+  fs::create_symlink("real/new.ini", dir.file("dangling.ini"));
+  for (const char* link : {"absolute.ini", "relative.ini", "chain.ini"}) {
+    EXPECT_FALSE(WritePrivateProfileStringA("orbelune", "K", link, dir.file(link)));
+    EXPECT_TRUE(fs::is_symlink(dir.file(link)));
+    EXPECT_EQ(ReadFile(target), std::string("[orbelune]\nK=") + link + "\n");
+  }
+  EXPECT_FALSE(WritePrivateProfileStringA("orbelune", "K", "new", dir.file("dangling.ini")));
+  EXPECT_EQ(ReadFile(dir.file("real/new.ini")), "[orbelune]\nK=new\n");
+  // A loop of links is refused.
+  fs::create_symlink("loop2.ini", dir.file("loop1.ini"));
+  fs::create_symlink("loop1.ini", dir.file("loop2.ini"));
+  const auto failure = WritePrivateProfileStringA("orbelune", "K", "v", dir.file("loop1.ini"));
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->reason, "Too many levels of symbolic links");
+  // Nothing but the links and their targets.
+  EXPECT_EQ(test::NamesIn(dir.path()),
+            (std::vector<std::string>{"absolute.ini", "chain.ini", "dangling.ini", "loop1.ini",
+                                      "loop2.ini", "real", "relative.ini"}));
+  EXPECT_EQ(test::NamesIn(dir.file("real")), (std::vector<std::string>{"new.ini", "orbelune.ini"}));
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST(ProfileWriteTest, AReadOnlyFileIsNotRewritten) {
+  TempDir dir;
+  const auto ini = dir.file("a.ini");
+  for (const mode_t mode : {0444u, 0400u, 0044u}) {
+    WriteFile(ini, "[orbelune]\nK=old\n");
+    ::chmod(ini.c_str(), mode);
+    const auto failure = WritePrivateProfileStringA("orbelune", "K", "new", ini);
+    ASSERT_TRUE(failure) << std::oct << mode;
+    EXPECT_EQ(failure->reason, "the file is read-only");
+    EXPECT_EQ(ReadFile(ini), "[orbelune]\nK=old\n");
+    EXPECT_EQ(ModeOf(ini), mode);
+    ::chmod(ini.c_str(), 0600);
+  }
+}
+
+TEST(ProfileWriteTest, NewFilesHonourTheUmaskAndExistingFilesKeepTheirMode) {
+  TempDir dir;
+  const struct { mode_t umask; std::optional<mode_t> existing; mode_t expected; } cases[] = {
+      {077, std::nullopt, 0600}, {022, std::nullopt, 0644}, {002, std::nullopt, 0664},
+      {077, 0640, 0640},         {000, 0604, 0604},         {022, 0660, 0660},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const auto ini = dir.file("f" + std::to_string(n++) + ".ini");
+    if (c.existing) {
+      WriteFile(ini, "");
+      ::chmod(ini.c_str(), *c.existing);
+    }
+    const mode_t before = ::umask(c.umask);
+    EXPECT_FALSE(WritePrivateProfileStringA("orbelune", "K", "v", ini));
+    ::umask(before);
+    EXPECT_EQ(ModeOf(ini), c.expected) << ini;
+  }
+}
+
+// Runs a statement in a child that is stopped by an alarm if it hangs.
+bool FinishesAndHolds(const std::function<bool()>& statement) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(20);
+    ::_exit(statement() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(ProfileFileKindTest, WhatIsNoRegularFileReadsAsMissingAndIsNeverWritten) {
+  TempDir dir;
+  const auto fifo = dir.file("fifo.ini");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.file("folder.ini"));
+  std::filesystem::create_symlink("fifo.ini", dir.file("link.ini"));
+  for (const char* name : {"fifo.ini", "folder.ini", "link.ini"}) {
+    const auto path = dir.file(name);
+    EXPECT_TRUE(FinishesAndHolds([&] {
+      const auto failure = WritePrivateProfileStringA("orbelune", "K", "v", path);
+      return Get(path, "K") == "DEF" && failure && failure->reason == "not a regular file";
+    })) << name;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.ini")));
 }
 
 // Writes into a directory without write access. Root may write anywhere, so

@@ -1,8 +1,15 @@
 #include "support/test_support.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
 
 namespace orbelune::test {
 namespace {
@@ -29,6 +36,31 @@ TempDir::~TempDir() {
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(path_, ignored);
+}
+
+void KillWhileWorking(int times, std::chrono::microseconds maxPause,
+                      const std::function<void(long)>& work, const std::function<void(int)>& check) {
+  std::mt19937 random(20261213);
+  std::uniform_int_distribution<long> pause(0, maxPause.count());
+  for (int round = 0; round < times; ++round) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      for (long i = 0;; ++i) work(i);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    check(round);
+  }
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,15 @@ std::int32_t RaisedCode(Statement&& statement) {
   }
   return 0;
 }
+
+// Runs work(0), work(1), ... in a child process and kills it (SIGKILL) after a
+// pause of up to maxPause, `times` times over; check(round) runs after each
+// kill. The pauses come from a fixed seed, so every run kills alike.
+void KillWhileWorking(int times, std::chrono::microseconds maxPause,
+                      const std::function<void(long)>& work, const std::function<void(int)>& check);
+
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);

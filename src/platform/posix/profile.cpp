@@ -1,27 +1,25 @@
 #include "platform/profile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/profile_file.h"
+#include "platform/posix/regular_file.h"
 
 namespace orbelune {
 namespace {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
+// The file's bytes; empty for a missing file, or one that is not a regular
+// file or cannot be read.
+std::string ReadForLookUp(const std::string& path) {
+  RegularFileRead read = ReadRegularFile(path, kNoLimit);
+  return read.status == RegularFileRead::Status::Read ? std::move(read.bytes) : std::string();
+}
+
+bool HoldsLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -63,11 +61,9 @@ std::string GetPrivateProfileStringA(std::string_view section, std::string_view 
                                      const std::string& path) {
   if (bufferSize == 0) return {};
   std::string value(defaultText);
-  if (auto bytes = ReadWholeFile(path)) {
-    const ProfileFile file = ProfileFile::Parse(std::move(*bytes));
-    if (const auto sectionLine = file.FindSection(section)) {
-      if (const auto keyLine = file.FindKey(*sectionLine, key)) value = file.ValueOf(*keyLine);
-    }
+  const ProfileFile file = ProfileFile::Parse(ReadForLookUp(path));
+  if (const auto sectionLine = file.FindSection(section)) {
+    if (const auto keyLine = file.FindKey(*sectionLine, key)) value = file.ValueOf(*keyLine);
   }
   return CutUtf8(std::move(value), bufferSize - 1);
 }
@@ -76,15 +72,25 @@ std::optional<ProfileWriteError> WritePrivateProfileStringA(std::string_view sec
                                                             std::string_view key,
                                                             std::string_view value,
                                                             const std::string& path) {
-  std::string bytes;
-  if (::access(path.c_str(), F_OK) == 0) {
-    auto existing = ReadWholeFile(path);
-    if (!existing) return ProfileWriteError{path, std::strerror(errno ? errno : EIO)};
-    bytes = std::move(*existing);
+  const ProfileEntry entry{key, value};
+  return WritePrivateProfileStrings(section, std::span(&entry, 1), path);
+}
+
+std::optional<ProfileWriteError> WritePrivateProfileStrings(std::string_view section,
+                                                            std::span<const ProfileEntry> entries,
+                                                            const std::string& path) {
+  if (HoldsLineBreak(section)) return ProfileWriteError{path, "a section name holds a line break"};
+  for (const ProfileEntry& entry : entries) {
+    if (HoldsLineBreak(entry.key) || HoldsLineBreak(entry.value))
+      return ProfileWriteError{path, "a value holds a line break"};
   }
-  ProfileFile file = ProfileFile::Parse(std::move(bytes));
-  file.SetValue(section, key, value);
-  if (auto failure = ReplaceFileAtomically(path, file.Serialize(), 0644))
+  RegularFileRead read = ReadRegularFile(path, kNoLimit);
+  if (read.status != RegularFileRead::Status::Read && read.status != RegularFileRead::Status::Missing)
+    return ProfileWriteError{path, read.problem};
+  ProfileFile file = ProfileFile::Parse(std::move(read.bytes));
+  for (const ProfileEntry& entry : entries) file.SetValue(section, entry.key, entry.value);
+  // New files are as open as the umask lets any new file be.
+  if (auto failure = ReplaceFileAtomically(path, file.Serialize(), 0666))
     return ProfileWriteError{path, *failure};
   return std::nullopt;
 }

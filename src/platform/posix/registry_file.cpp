@@ -10,11 +10,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/folders.h"
 #include "platform/posix/atomic_file.h"
+#include "platform/posix/regular_file.h"
 #include "platform/registry.h"
 
 namespace orbelune {
 namespace {
+
+std::string Reason() { return std::strerror(errno); }
 
 // Far more than the few values the program keeps; a bigger file is not ours.
 constexpr std::size_t kMaxStoreBytes = 1 << 20;
@@ -30,11 +34,6 @@ std::string ConfigHome() {
   if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') return config;
   return HomeDirectory() + "/.config";
 }
-
-struct FileCloser {
-  int fd;
-  ~FileCloser() { ::close(fd); }
-};
 
 // An exclusive lock on a folder, held while the object lives.
 class FolderLock {
@@ -58,13 +57,13 @@ RegistryRead Failure(long status, std::string problem) {
   return RegistryRead{status, std::move(problem), {}};
 }
 
-std::optional<std::string> MakeFolders(const std::string& path) {
-  // Each missing folder on the way is made private to the user.
-  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-       slash = path.find('/', slash + 1)) {
-    const std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
-  }
+// The store and its folder hold password hashes: nobody but the user may read
+// them, whatever an older version or the umask left.
+std::optional<std::string> MakePrivate(const std::string& path, mode_t mask) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? std::nullopt : std::optional(Reason());
+  if ((st.st_mode & 07777 & ~mask) == 0) return std::nullopt;
+  if (::chmod(path.c_str(), st.st_mode & mask) != 0) return Reason();
   return std::nullopt;
 }
 
@@ -73,40 +72,32 @@ std::optional<std::string> MakeFolders(const std::string& path) {
 std::string RegistryFilePath() { return ConfigHome() + "/orbelune/registry.reg"; }
 
 RegistryRead ReadRegistryStore(const std::string& path) {
-  // Not blocking: a pipe put in the file's place must not hang the reader.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno == ENOENT) return RegistryRead{};
-    return Failure(ERROR_ACCESS_DENIED, std::strerror(errno));
+  RegularFileRead read = ReadRegularFile(path, kMaxStoreBytes);
+  switch (read.status) {
+    case RegularFileRead::Status::Missing:
+      return RegistryRead{};
+    case RegularFileRead::Status::Refused:
+      return Failure(ERROR_ACCESS_DENIED, std::move(read.problem));
+    case RegularFileRead::Status::TooLarge:
+      return Failure(ERROR_BADDB, "the file is too large");
+    case RegularFileRead::Status::Read:
+      break;
   }
-  const FileCloser closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-    return Failure(ERROR_ACCESS_DENIED, "not a regular file");
-  std::string bytes;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return Failure(ERROR_ACCESS_DENIED, std::strerror(errno));
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-    if (bytes.size() > kMaxStoreBytes) return Failure(ERROR_BADDB, "the file is too large");
-  }
-  auto store = RegistryStore::Parse(bytes);
+  auto store = RegistryStore::Parse(read.bytes);
   if (!store) return Failure(ERROR_BADDB, "the file is not a REGEDIT4 file");
   return RegistryRead{ERROR_SUCCESS, {}, std::move(*store)};
 }
 
 RegistryUpdate UpdateRegistryStore(const std::string& path,
                                    const std::function<void(RegistryStore&)>& change) {
-  if (auto failure = MakeFolders(path)) return {ERROR_CANTWRITE, *failure};
-  const FolderLock lock(path.substr(0, path.rfind('/')));
+  const std::string folder = path.substr(0, path.rfind('/'));
+  if (auto failure = MakeFoldersFor(path)) return {ERROR_CANTWRITE, *failure};
+  if (auto failure = MakePrivate(folder, 0700)) return {ERROR_CANTWRITE, *failure};
+  const FolderLock lock(folder);
   RegistryRead read = ReadRegistryStore(path);
   if (read.status != ERROR_SUCCESS) return {read.status, std::move(read.problem)};
   change(read.store);
-  // An older file may have been made readable by others; the new one is not.
-  if (::chmod(path.c_str(), 0600) != 0 && errno != ENOENT) return {ERROR_CANTWRITE, std::strerror(errno)};
+  if (auto failure = MakePrivate(path, 0600)) return {ERROR_CANTWRITE, *failure};
   if (auto failure = ReplaceFileAtomically(path, read.store.Serialize(), 0600))
     return {ERROR_CANTWRITE, *failure};
   return {};
