@@ -9,6 +9,7 @@
 
 #include "core/convert.h"
 #include "core/error_trap.h"
+#include "platform/folders.h"
 
 namespace orbelune {
 namespace {
@@ -68,14 +69,15 @@ void LoadSettings(Settings& settings, const std::string& path) {
 }
 
 std::optional<ProfileWriteError> SaveSettings(const Settings& settings, const std::string& path) {
-  std::optional<ProfileWriteError> first;
-  for (const Key& key : kKeys) {
-    const std::string value =
-        key.number ? DecimalText(settings.*key.number) : settings.*key.text;
-    auto failure = WritePrivateProfileStringA(kSettingsSection, key.name, value, path);
-    if (failure && !first) first = std::move(failure);
+  std::array<std::string, kKeys.size()> texts;
+  std::array<ProfileEntry, kKeys.size()> entries;
+  for (std::size_t i = 0; i < kKeys.size(); ++i) {
+    const Key& key = kKeys[i];
+    texts[i] = key.number ? DecimalText(settings.*key.number) : settings.*key.text;
+    entries[i] = {key.name, texts[i]};
   }
-  return first;
+  if (auto failure = MakeFoldersFor(path)) return ProfileWriteError{path, *failure};
+  return WritePrivateProfileStrings(kSettingsSection, entries, path);
 }
 
 std::string SaveFailureMessage(const ProfileWriteError& error) {
@@ -113,9 +115,8 @@ SettingsFiles SettingsFilesFor(const std::string& appPath, bool systemFolder) {
   std::error_code ignored;
   const bool besideExists = !beside.empty() && std::filesystem::exists(beside, ignored);
   if (besideExists && !systemFolder) return {beside, beside};
+  // Finding the file makes nothing: its folder comes with the first save.
   const std::string own = UserSettingsFile();
-  // The folder is made here so that a save can create the file in it.
-  std::filesystem::create_directories(std::filesystem::path(own).parent_path(), ignored);
   if (besideExists && !std::filesystem::exists(own, ignored)) return {beside, own};
   return {own, own};
 }

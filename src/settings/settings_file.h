@@ -20,7 +20,8 @@ void LoadSettings(Settings& settings, const std::string& path);
 // The record as a fresh installation has it: every key's default.
 Settings DefaultSettings();
 
-// Writes all eleven keys. Every key is tried; the first failure is returned.
+// Writes all eleven keys in one replacement of the file, making its folder
+// when it is missing. Empty on success; on failure nothing is written.
 std::optional<ProfileWriteError> SaveSettings(const Settings& settings, const std::string& path);
 
 // The sentence that tells the user that saving failed, naming file and reason.

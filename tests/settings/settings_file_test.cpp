@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -14,6 +16,7 @@ namespace {
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
+using namespace std::chrono_literals;
 
 const Settings kDefaults{70, 15, "John Doe", "16711680", "Arial", "0", "0", 0, -1, 0, 5};
 
@@ -87,14 +90,68 @@ TEST(SaveSettingsTest, LongTextIsWrittenWholeAndReadBackCut) {
   EXPECT_EQ(back.UserText, std::string(127, 'q'));
 }
 
+TEST(SaveSettingsTest, ASaveKilledAtAnyMomentLeavesOneWholeRecordAndNoTemporaryFile) {
+  TempDir dir;
+  const std::string path = dir.file("orbelune.ini");
+  const std::string others = "; mine\r\n[other]\r\nKey = kept \r\n";
+  WriteFile(path, others);
+  const Settings a = kDefaults;
+  const Settings b{99, 42, "Other text", "255", "Serif", "True", "True", -1, 0, -1, 9};
+  ASSERT_FALSE(SaveSettings(b, path));
+  const std::string bytesB = ReadFile(path);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_FALSE(SaveSettings(a, path));
+  const auto oneSave = std::chrono::steady_clock::now() - start;
+  const std::string bytesA = ReadFile(path);
+  ASSERT_EQ(bytesA.substr(0, others.size()), others);
+
+  int mixed = 0, leftOver = 0;
+  test::KillWhileWorking(
+      200, std::chrono::duration_cast<std::chrono::microseconds>(3 * oneSave) + 1ms,
+      [&](long i) { SaveSettings(i % 2 ? a : b, path); },
+      [&](int) {
+        const std::string now = ReadFile(path);
+        mixed += now != bytesA && now != bytesB;
+        // At most the one temporary file of the write just killed.
+        leftOver += test::NamesIn(dir.path()).size() > 2;
+      });
+  EXPECT_EQ(mixed, 0);
+  EXPECT_EQ(leftOver, 0);
+  EXPECT_FALSE(SaveSettings(a, path));
+  EXPECT_EQ(test::NamesIn(dir.path()), std::vector<std::string>{"orbelune.ini"});
+  EXPECT_EQ(ReadFile(path), bytesA);
+}
+
 TEST(SaveSettingsTest, FailureNamesFileAndReason) {
   TempDir dir;
-  const auto path = dir.file("missing/orbelune.ini");
+  WriteFile(dir.file("plain"), "");
+  const auto path = dir.file("plain/orbelune.ini");
   const auto failure = SaveSettings(kDefaults, path);
   ASSERT_TRUE(failure);
   EXPECT_EQ(SaveFailureMessage(*failure),
             "Your settings could not be saved to " + path +
-                " (No such file or directory).  They stay in effect until the program ends.");
+                " (Not a directory).  They stay in effect until the program ends.");
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST(SaveSettingsTest, MissingFoldersAreMadePrivateOnlyWhenSaving) {
+  TempDir dir;
+  ::setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+  const SettingsFiles files = SettingsFilesFor("/proc/no-such-dir/");
+  const std::string path = files.save;
+  Settings s;
+  LoadSettings(s, files.load);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("config")));
+  const mode_t umask = ::umask(022);
+  EXPECT_FALSE(SaveSettings(kDefaults, path));
+  ::umask(umask);
+  EXPECT_EQ(ModeOf(dir.file("config")), 0700u);
+  EXPECT_EQ(ModeOf(dir.file("config/orbelune")), 0700u);
+  EXPECT_EQ(ModeOf(path), 0644u);
 }
 
 TEST(SettingsFilesTest, HomeIsTheUserFolderUnlessACopyStandsBesideTheProgram) {
