@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
   // "Orbelune" is the show window's caption that start-up looks for.
   QApplication::setApplicationName("orbelune");
   QApplication::setQuitOnLastWindowClosed(false);
-  orbelune::SetErrorReporter(&orbelune::ReportError);
+  // Without a display nobody could close a message box: the recorder's errors
+  // go to the error output from the start.
+  const bool recording = options.action == orbelune::Options::Action::Record;
+  orbelune::SetErrorReporter(recording ? &orbelune::PrintError : &orbelune::ReportError);
   return orbelune::Main(args);
 }

@@ -1,18 +1,19 @@
 #pragma once
 // A trap runs statements one at a time. A statement that raises a code from the
 // trap's silent list is passed over; any other code goes to the reporter with
-// the trap's context label. Either way the next statement runs.
+// the trap's context label. Either way the next statement runs. An exception
+// of the standard library counts as the code it stands for (standard_error.h).
 //
 //   ErrorTrap trap{"Show - Make_DCs", {5, 6, 380}};
 //   trap([&] { canvas.SetFontSize(size); });
 #include <cstdint>
 #include <initializer_list>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/runtime_error.h"
+#include "core/standard_error.h"
 
 namespace orbelune {
 
@@ -43,10 +44,8 @@ class ErrorTrap {
   void operator()(Statement&& statement) const {
     try {
       statement();
-    } catch (const RuntimeError& e) {
-      Handle(e);
-    } catch (const std::bad_alloc&) {
-      Handle(RuntimeError(kOutOfMemory));
+    } catch (const std::exception& e) {
+      Handle(AsRuntimeError(e));
     }
   }
 

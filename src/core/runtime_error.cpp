@@ -6,15 +6,22 @@
 namespace orbelune {
 namespace {
 
-constexpr std::array<std::pair<std::int32_t, std::string_view>, 17> kDescriptions{{
+constexpr std::array<std::pair<std::int32_t, std::string_view>, 24> kDescriptions{{
     {kInvalidCall, "Invalid procedure call or argument"},
     {kOverflow, "Overflow"},
     {kOutOfMemory, "Out of memory"},
     {kSubscriptOutOfRange, "Subscript out of range"},
     {kDivisionByZero, "Division by zero"},
     {kTypeMismatch, "Type mismatch"},
+    {kOutOfStringSpace, "Out of string space"},
+    {kInternalError, "Internal error"},
     {kFileNotFound, "File not found"},
+    {kDeviceIOError, "Device I/O error"},
+    {kFileAlreadyExists, "File already exists"},
+    {kDiskFull, "Disk full"},
+    {kTooManyFiles, "Too many files"},
     {kDeviceUnavailable, "Device unavailable"},
+    {kPermissionDenied, "Permission denied"},
     {kPathFileAccess, "Path/File access error"},
     {kPathNotFound, "Path not found"},
     {kObjectNotSet, "Object variable or With block variable not set"},

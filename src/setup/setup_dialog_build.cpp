@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QValidator>
 #include <cmath>
 
 #include "about/logo.h"
@@ -16,6 +17,7 @@
 #include "setup/setup_font.h"
 #include "setup/setup_layout.h"
 #include "setup/setup_widgets.h"
+#include "setup/single_line_text.h"
 #include "startup/center_form.h"
 
 namespace orbelune {
@@ -39,6 +41,24 @@ QLineEdit* CyanBox(const char* name, QWidget* parent) {
   box->setHidden(true);  // shown when the dialog is activated
   return box;
 }
+
+// Keeps a box's text on one line, whether typed, pasted or set.
+class SingleLineValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    pos = static_cast<int>(Clean(input.left(pos)).size());
+    input = Clean(input);
+    return Acceptable;
+  }
+
+ private:
+  static QString Clean(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    const std::string line = SingleLineText(std::string_view(utf8.constData(), utf8.size()));
+    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  }
+};
 
 QLabel* SunkenLine(const char* name, QWidget* parent) {
   auto* line = new QLabel(parent);
@@ -103,6 +123,7 @@ void SetupDialog::BuildMessageFrame() {
 
   text3_ = CyanBox("Text3", messageFrame_);
   text3_->setAlignment(Qt::AlignCenter);
+  text3_->setValidator(new SingleLineValidator(text3_));
   Place(text3_, L::kText3);
 
   chkShad_ = Add<QCheckBox>("chkShad", L::kChkShad, "Shadowed", messageFrame_);

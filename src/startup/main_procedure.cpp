@@ -37,11 +37,13 @@ int Main(const std::vector<std::string>& args) {
   trap([] { SetScreenPointer(PointerShape::Hourglass); });
   trap([&] { p.AppPath = ProgramDirectory(); });
   trap([&] { RegisterHelpFile(HelpFilePlaces(p.AppPath)); });
+  SettingsFiles files;
   trap([&] {
-    const SettingsFiles files = SettingsFilesFor(p.AppPath);
+    files = SettingsFilesFor(p.AppPath);
     p.SettingsPath = files.save;
-    LoadSettings(p.settings, files.load);
   });
+  // Even without a settings file the record gets every key's default.
+  trap([&] { LoadSettings(p.settings, files.load); });
   p.PreviewMode = false;
 
   // Modes that X11 screen-saver daemons and the recorder ask for; they own

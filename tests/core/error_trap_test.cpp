@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <system_error>
+#include <typeinfo>
+
 #include "support/test_support.h"
 
 namespace orbelune {
@@ -21,6 +27,41 @@ TEST(ErrorTrapTest, ReportsOtherCodesAndGoesOn) {
   EXPECT_EQ(reported.entries()[0].context, "Show - Make_DCs");
   EXPECT_EQ(reported.entries()[0].code, 13);
   EXPECT_EQ(reported.entries()[1].code, 7);
+}
+
+TEST(ErrorTrapTest, ExceptionsOfTheStandardLibraryAreRuntimeErrorsWithACode) {
+  namespace fs = std::filesystem;
+  const auto fsError = [](std::errc e) {
+    return fs::filesystem_error("temp_directory_path", std::make_error_code(e));
+  };
+  const struct { std::function<void()> statement; std::int32_t code; } cases[] = {
+      {[&] { throw fsError(std::errc::not_a_directory); }, kPathNotFound},
+      {[&] { throw fsError(std::errc::no_such_file_or_directory); }, kFileNotFound},
+      {[&] { throw fsError(std::errc::permission_denied); }, kPermissionDenied},
+      {[&] { throw fsError(std::errc::read_only_file_system); }, kPermissionDenied},
+      {[&] { throw fsError(std::errc::no_space_on_device); }, kDiskFull},
+      {[&] { throw fsError(std::errc::bad_file_descriptor); }, kPathFileAccess},
+      {[] { throw std::system_error(std::make_error_code(std::errc::too_many_files_open)); },
+       kTooManyFiles},
+      {[] { (void)std::string("abc").at(7); }, kSubscriptOutOfRange},
+      {[] { throw std::invalid_argument("x"); }, kInvalidCall},
+      {[] { throw std::overflow_error("x"); }, kOverflow},
+      {[] { throw std::bad_alloc(); }, kOutOfMemory},
+      {[] { throw std::bad_cast(); }, kInternalError},
+  };
+  const ErrorTrap trap{"Sub Main", {}};
+  for (const auto& c : cases) {
+    test::ReportedErrors reported;
+    bool after = false;
+    trap(c.statement);
+    trap([&] { after = true; });
+    EXPECT_TRUE(after);
+    ASSERT_EQ(reported.entries().size(), 1u);
+    EXPECT_EQ(reported.entries()[0].code, c.code);
+    EXPECT_EQ(reported.entries()[0].context, "Sub Main");
+  }
+  // A silent trap swallows them too.
+  ErrorTrap::Silent()([&] { throw fsError(std::errc::not_a_directory); });
 }
 
 TEST(ErrorTrapTest, SilentTrapReportsNothing) {

@@ -1,11 +1,14 @@
 // The setup dialog as a whole: loading, the status line, the starfield boxes,
 // the buttons and what OK, Cancel and the close box leave in the settings file.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -263,14 +266,39 @@ TEST_F(SetupDialogTest, OkWithARejectedNumberShowsTheMessageAndSavesNothing) {
 }
 
 TEST_F(SetupDialogTest, SavingThatFailsSaysSoAndKeepsTheDialogOpen) {
-  TheProgram().SettingsPath = dir.file("missing-folder/orbelune.ini");
+  // A file the user made read-only is not rewritten.
+  WriteFile(TheProgram().SettingsPath, "[orbelune]\nNumPics=7\n");
+  ::chmod(TheProgram().SettingsPath.c_str(), 0444);
   Open();
   QTest::mouseClick(Child<QPushButton>("Command1_0"), Qt::LeftButton);
   Settle();
   ASSERT_EQ(boxes.seen().size(), 1u);
   EXPECT_EQ(boxes.seen()[0].caption, "SCRNSAVE:Orbelune 32");
   EXPECT_TRUE(boxes.seen()[0].text.startsWith("Your settings could not be saved"));
+  EXPECT_TRUE(boxes.seen()[0].text.contains("(the file is read-only)")) << boxes.seen()[0].text.toStdString();
   EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(ReadFile(TheProgram().SettingsPath), "[orbelune]\nNumPics=7\n");
+}
+
+TEST_F(SetupDialogTest, PastedLinesStayOneLineOfTheMessage) {
+  Open();
+  auto* text3 = Child<QLineEdit>("Text3");
+  text3->setFocus();
+  text3->selectAll();
+  QApplication::clipboard()->setText("Hello\r\n[evil]\nPlayspeed=1\x07");
+  QTest::keyClick(text3, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(text3->text(), "Hello [evil] Playspeed=1");
+  EXPECT_EQ(text3->cursorPosition(), text3->text().size());
+  EXPECT_EQ(settings().UserText, "Hello [evil] Playspeed=1");
+  QTest::mouseClick(Child<QPushButton>("Command1_0"), Qt::LeftButton);
+  Settle();
+  const std::string file = ReadFile(TheProgram().SettingsPath);
+  EXPECT_EQ(KeysOf(file).size(), 11u) << file;
+  EXPECT_NE(file.find("\nUserText=Hello [evil] Playspeed=1\n"), std::string::npos) << file;
+  Settings back;
+  LoadSettings(back, TheProgram().SettingsPath);
+  EXPECT_EQ(back.UserText, "Hello [evil] Playspeed=1");
+  EXPECT_EQ(back.Playspeed, 70);
 }
 
 TEST_F(SetupDialogTest, TheCloseBoxClosesWithoutSavingEvenWithARejectedNumber) {
