@@ -11,7 +11,7 @@ namespace orbelune {
 Engine::Engine(const Settings& settings, RunFlags& flags)
     : settings_(settings),
       flags_(flags),
-      clock_(&ClockSeconds),
+      clock_(&ExactClockSeconds),
       frameTrap_("Module1 - Show Image", {13, 380, 5, 6}) {
   frameTrap_.ReportingEachCodeOnce();
 }
@@ -25,8 +25,8 @@ bool Engine::CanPlaceOn(std::int32_t width, std::int32_t height) {
   return width >= kMinSurface && height >= kMinSurface && width <= kMaxSide && height <= kMaxSide;
 }
 
-void Engine::SetClock(std::function<float()> clock) {
-  clock_ = clock ? std::move(clock) : std::function<float()>(&ClockSeconds);
+void Engine::SetClock(std::function<double()> clock) {
+  clock_ = clock ? std::move(clock) : std::function<double()>(&ExactClockSeconds);
 }
 
 void Engine::SetSurfaceSize(std::int32_t width, std::int32_t height) {

@@ -80,9 +80,10 @@ class Engine {
   void InitImage(std::int16_t i);
   void InitStar(std::int16_t i);
 
-  // Where the engine reads the clock seconds (seconds since midnight); the
-  // system clock unless a test installs another.
-  void SetClock(std::function<float()> clock);
+  // Where the engine reads the clock seconds (seconds since midnight, as
+  // exactly as the clock gives them; the rules read them in single
+  // precision); the system clock unless a test installs another.
+  void SetClock(std::function<double()> clock);
 
   // The run values, readable by hosts and tests.
   std::int32_t SurfaceWidth = 0, SurfaceHeight = 0, CenterX = 0, CenterY = 0;
@@ -115,7 +116,7 @@ class Engine {
   HDC presentDC_ = 0;
   float rampLimit_ = 0.0f;
   CoordinateRandom random_;  // re-seeded from the clock at every RandomCoordinate
-  std::function<float()> clock_;
+  std::function<double()> clock_;
   FrameDamage damage_;
   // The frame's statements run every frame: a statement that fails the same
   // way each time (a hand-edited speed that makes the slowness 0) is told
@@ -124,6 +125,7 @@ class Engine {
 
   void InitObject(FlyingObject& o);
   void Step(FlyingObject& o, std::int16_t c);
+  float ClockReading() const { return static_cast<float>(clock_()); }
   void DrawImages(std::int16_t c, float b);
   void DrawStars(std::int16_t c, float b);
   void PresentFrame();

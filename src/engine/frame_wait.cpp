@@ -1,25 +1,51 @@
+#include <cmath>
+
 #include "engine/engine.h"
 #include "platform/toolkit.h"
 
 namespace orbelune {
+namespace {
+
+// The real time at which a single-precision reading of the clock seconds,
+// less `start`, first reaches `delay`, given the exact clock seconds `exact`.
+// Late in the day a reading steps by up to 7.8 ms, far more than the delays
+// of a run: waiting for the delay alone would wake many times before the
+// reading moves.
+double SecondsUntilElapsed(float start, float delay, double exact) {
+  auto reached = [&](float reading) { return reading - start >= delay; };
+  float due = start + delay;
+  while (!reached(due)) due = std::nextafter(due, HUGE_VALF);
+  for (float before = std::nextafter(due, -HUGE_VALF); reached(before);
+       before = std::nextafter(due, -HUGE_VALF)) {
+    due = before;
+  }
+  // A reading rounds to the nearest value: `due` is read from half-way below
+  // it on (a microsecond more leaves ties and rounding behind).
+  const double from = (static_cast<double>(std::nextafter(due, -HUGE_VALF)) + due) / 2.0 + 1e-6;
+  return from - exact;
+}
+
+}  // namespace
 
 // Waits `delay` seconds on the clock seconds while handling window events.
-// Where the rules spin on yields, the second yield of each turn here blocks
-// on the event queue until the delay would be over, so a wait costs no CPU;
-// an event that arrives ends the block at once.
+// Each turn reads the clock between two yields as the rules do; where they
+// spin, the second yield of a turn here blocks on the event queue until the
+// reading will have moved far enough, so a wait costs no CPU and wakes once
+// unless an event comes first (which ends the block at once).
 void Engine::FrameWait(float delay) {
   if (flags_.StopRequested || delay <= 0.0f || FrameWaitBusy) return;
   FrameWaitBusy = true;
   const float day = 24.0f * 60.0f * 60.0f;
-  float start = clock_();
+  float start = ClockReading();
   float elapsed = 0.0f;
   do {
     YieldToWindowSystem();
-    const float now = clock_();
+    const double exact = clock_();
+    const float now = static_cast<float>(exact);
     if (now < start) start = start - day;  // the clock has passed midnight
     elapsed = now - start;
     if (elapsed < delay && !flags_.StopRequested && !flags_.MouseExit) {
-      WaitForEvents(static_cast<double>(delay - elapsed));
+      WaitForEvents(SecondsUntilElapsed(start, delay, exact));
     } else {
       YieldToWindowSystem();
     }

@@ -10,7 +10,7 @@ std::int16_t Engine::RandomCoordinate(std::int32_t limit, std::int32_t avoid) {
   const ErrorTrap quietly = ErrorTrap::Silent();
   // The clock is mixed into the generator's state rather than replacing it,
   // so calls within one clock tick go on with fresh draws.
-  quietly([&] { random_.Reseed(clock_()); });
+  quietly([&] { random_.Reseed(ClockReading()); });
   std::int32_t attempts = 0;
   std::int16_t r = 0;
   do {

@@ -40,6 +40,24 @@ TEST(FrameWait, AcrossMidnightUntilTheDelayHasPassed) {
   EXPECT_EQ(clock.reads, 4);  // elapsed 0.018, 0.038, then 0.053
 }
 
+// A single-precision reading steps by up to 7.8 ms late in the day, far more
+// than the delay: the wait blocks until the reading has moved instead of
+// waking every millisecond until it does.
+TEST(FrameWait, WakesAtMostTwiceWhateverTheTimeOfDay) {
+  for (const double timeOfDay : {600.0, 43200.5, 79200.25, 86399.0}) {
+    test::BareEngine bare;
+    const double origin = MonotonicSeconds();
+    int reads = 0;
+    bare.engine.SetClock([&] {
+      ++reads;
+      return timeOfDay + (MonotonicSeconds() - origin);
+    });
+    bare.engine.FrameWait(0.00052f);
+    EXPECT_LE(reads, 3) << "at " << timeOfDay << " s: the start and at most two turns";
+    EXPECT_GE(reads, 2) << "at " << timeOfDay << " s";
+  }
+}
+
 TEST(FrameWait, ReturnsAtOnceWhenStoppedBusyOrWithoutDelay) {
   ListClock clock{{100.0f}};
   Waiter w(clock);
