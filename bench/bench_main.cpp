@@ -15,28 +15,43 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        Result& r = results_[run.benchmark_name()];
+        r.time = run.GetAdjustedCPUTime();
+        const auto differing = run.counters.find("differing");
+        r.differing = differing == run.counters.end() ? -1.0 : differing->second.value;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void PrintRatios() const {
-    for (const char* size : {"largest:0", "largest:1"}) {
-      const auto ours = times_.find(std::string("BM_ShowImage_Ours/") + size);
-      if (ours == times_.end()) continue;
-      std::printf("\n%s show, 1920x1080, ShowImage = %.1f us of CPU a frame:\n",
-                  std::string(size) == "largest:1" ? "Largest" : "Default", ours->second);
-      for (const char* other : {"OursPresented", "OursFullClear", "QPainter", "Cairo", "Floor"}) {
-        const auto it = times_.find(std::string("BM_ShowImage_") + other + "/" + size);
-        if (it == times_.end()) continue;
-        std::printf("  %-14s %9.1f us   %6.2f x ours\n", other, it->second,
-                    it->second / ours->second);
+    for (const char* show : {"0", "1"}) {
+      for (const char* changed : {"0", "1"}) {
+        const std::string args = std::string("/largest:") + show + "/changed:" + changed;
+        const auto ours = results_.find("BM_Ours" + args);
+        if (ours == results_.end()) continue;
+        std::printf("\n%s show, 1920x1080, %s: ours %.1f us of CPU a frame\n",
+                    show[0] == '1' ? "Largest" : "Default",
+                    changed[0] == '1' ? "clearing the changed rectangles" : "clearing it all",
+                    ours->second.time);
+        for (const char* other : {"OursShowImage", "QPainter", "Cairo", "Floor"}) {
+          const auto it = results_.find(std::string("BM_") + other + args);
+          if (it == results_.end()) continue;
+          std::printf("  %-14s %9.1f us   ours %5.2fx faster", other, it->second.time,
+                      it->second.time / ours->second.time);
+          if (it->second.differing >= 0)
+            std::printf("   %8.0f pixels differ from ours", it->second.differing);
+          std::printf("\n");
+        }
       }
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  struct Result {
+    double time = 0.0;
+    double differing = -1.0;
+  };
+  std::map<std::string, Result> results_;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// One frame of a show as a list of drawing operations, so that other
-// libraries can draw exactly what the engine draws: the black fill, one
-// rectangle copy from the text strip per image, one outlined disc per star.
+// One frame of a show, frozen, as a list of drawing operations, so that every
+// library draws exactly the same job: clear (the whole frame, or the
+// rectangles the frame covers), one rectangle copy from the text strip per
+// image, one outlined disc per star.
 #include <cstdint>
 #include <vector>
 
@@ -14,13 +15,17 @@ struct SpriteCopy {
 };
 struct Disc {
   int x, y, diameter;
+  std::int16_t brush;  // 0: the context's white brush, else StarBrushes[brush]
   std::uint32_t fill;  // 0xFFRRGGBB
 };
+
+enum class Clear { Full, Changed };
 
 struct FrameScene {
   int width = 0, height = 0;
   std::vector<SpriteCopy> sprites;
   std::vector<Disc> discs;
+  std::vector<RECT> covered;  // what each operation covers, clipped to the frame
   // The strip's pixels, as the engine holds them.
   std::vector<std::uint32_t> strip;
   int stripWidth = 0, stripHeight = 0;
@@ -40,5 +45,8 @@ class MemoryScreen : public PresentTarget {
   int width_;
   std::vector<std::uint32_t> pixels_;
 };
+
+// How many pixels of two frames differ.
+long DifferingPixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
 
 }  // namespace orbelune::bench

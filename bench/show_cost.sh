@@ -1,78 +1,163 @@
 #!/bin/sh
-# What a full-screen show costs: the program's share of one core and its peak
-# resident memory over 20 seconds of steady running at 1920x1080 with the
-# default settings, beside two xscreensaver display modes run on the same X
-# server; and from the program's frame log the presented frames a second, the
-# worst gap between two frames and the time from process start to the first
-# frame.
+# What a frame costs, the program and the X server together, side by side with
+# two xscreensaver display modes (galaxy, ripples) in one run.
 #
-#   bench/show_cost.sh [build-dir] [display-number]
+#   bench/show_cost.sh [build-dir] [display-number] [seconds] [rounds]
+#   ONLY="orbelune galaxy" bench/show_cost.sh ...   # some subjects only
 #
-# Needs Xvfb, xdotool and xscreensaver-data. Starts its own Xvfb on the
-# display given (default 13) and stops it at the end.
+# Every subject runs alone on a fresh Xvfb of its own (display-number, default
+# 13), so the server's CPU is the subject's. The subjects are measured in
+# interleaved rounds (default 3) and each figure is the median of the rounds:
+# over `seconds` (default 20) of steady running after a warm-up, the CPU of
+# all the program's threads and of the X server from /proc/PID/stat over the
+# same window, the wake-ups of the program's threads (context switches), its
+# peak resident memory, and from the show's frame log the frames a second,
+# the worst gap between two frames and the time from the process start to
+# the first frame handed to the X server.
+#
+# Subjects: the show at 1920x1080 with the default settings and with the
+# largest (99 pictures, 10 stars each, coloured, speed 100), the preview in a
+# 152x112 window, the show at 3840x2160, galaxy and ripples at 1920x1080 and
+# galaxy at 3840x2160. The display modes are installed here when missing
+# (xscreensaver-data); the ordinary test run does not need them.
 set -eu
 build=$(cd "${1:-build}" && pwd)
-display=":${2:-13}"
-seconds=20
+display_number="${2:-13}"
+seconds="${3:-20}"
+rounds="${4:-3}"
 warmup=3
 hacks=/usr/libexec/xscreensaver
+program="$build/src/orbelune"
+here=$(cd "$(dirname "$0")" && pwd)
 
-work=$(mktemp -d)
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT INT TERM
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
-
-# measure NAME PID: CPU share of one core over the steady seconds, peak RSS.
-measure() {
-  sleep "$warmup"
-  before=$(cpu_ticks "$2")
-  sleep "$seconds"
-  after=$(cpu_ticks "$2")
-  peak=$(peak_kb "$2")
-  awk -v n="$1" -v d=$((after - before)) -v t="$ticks" -v s="$seconds" -v p="$peak" \
-    'BEGIN { printf "%-10s cpu %6.2f %% of a core   peak rss %6.1f MB\n", n, 100 * d / t / s, p / 1024 }' \
-    | tee -a "$work/results"
+[ -x "$hacks/galaxy" ] && [ -x "$hacks/ripples" ] || {
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get install -y -qq --no-install-recommends xscreensaver-data
 }
 
-# The show, from a copy of the program in a fresh home (default settings, no
-# password).
-mkdir -p "$work/home"
-cp "$build/src/orbelune" "$work/home/"
-start=$(date +%s.%N)
-HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" QT_QPA_PLATFORM=xcb \
-  ORBELUNE_FRAME_LOG="$work/frames" "$work/home/orbelune" /s &
-show=$!
-measure orbelune "$show"
-xdotool key space
-wait "$show" || true
-awk -v start="$start" -v warm="$warmup" -v s="$seconds" '
-  NR == 1 { first = $1; printf "orbelune   first frame %.0f ms after the start\n", 1000 * ($1 - start) }
-  { t[NR] = $1 }
-  END {
-    from = first + warm; to = from + s; n = 0; worst = 0; late = 0
-    for (i = 2; i <= NR; i++) {
-      if (t[i] < from || t[i] > to) continue
-      n++; gap = t[i] - t[i - 1]; if (gap > worst) worst = gap; if (gap > 0.025) late++
-    }
-    printf "orbelune   %.1f frames a second, worst gap %.1f ms, %d gaps over 25 ms\n", n / s, 1000 * worst, late
-  }' "$work/frames"
+work=$(mktemp -d)
+server=""
+subject=""
+cleanup() {
+  [ -n "$subject" ] && kill "$subject" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+export DISPLAY=":$display_number"
+XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+ticks=$(getconf CLK_TCK)
 
-for hack in galaxy ripples; do
-  "$hacks/$hack" -root >/dev/null 2>&1 &
-  pid=$!
-  measure "$hack" "$pid"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+start_server() {  # WIDTHxHEIGHT
+  Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  server=$!
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+  echo "Xvfb did not start" >&2
+  exit 1
+}
+# A key ends the show, which then writes its frame log; a preview ends on
+# SIGTERM and writes it too.
+stop() {
+  xdotool key space 2>/dev/null || true
+  for _ in $(seq 40); do kill -0 "$subject" 2>/dev/null || break; sleep 0.05; done
+  kill "$subject" 2>/dev/null || true
+  wait "$subject" 2>/dev/null || true
+  subject=""
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+  server=""
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
+peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+
+# A fresh home with a copy of the program and its settings beside it: the
+# defaults, or the largest show.
+make_home() {  # NAME [largest]
+  mkdir -p "$work/$1"
+  cp "$program" "$work/$1/"
+  if [ "${2:-}" = largest ]; then
+    printf '[orbelune]\nPlayspeed=100\nNumPics=99\nNumStars=10\nStarColor=-1\n' \
+      >"$work/$1/orbelune.ini"
+  fi
+}
+make_home defaults
+make_home largest largest
+
+# run NAME SIZE COMMAND...: one measurement, appended to results as
+# "name cpu server wakeups peak fps first worstgap late". ONLY="name ..."
+# in the environment measures just those subjects.
+run() {
+  name=$1 size=$2
+  shift 2
+  case " ${ONLY:-$name} " in *" $name "*) ;; *) return 0 ;; esac
+  start_server "$size"
+  rm -f "$work/frames"
+  begin=$(date +%s.%N)
+  "$@" &
+  subject=$!
+  sleep "$warmup"
+  c0=$(cpu_ticks "$subject") s0=$(cpu_ticks "$server") w0=$(switches "$subject")
+  from=$(date +%s.%N)
+  sleep "$seconds"
+  c1=$(cpu_ticks "$subject") s1=$(cpu_ticks "$server") w1=$(switches "$subject")
+  to=$(date +%s.%N)
+  peak=$(peak_kb "$subject")
+  stop
+  frames="- - - -"
+  if [ -s "$work/frames" ]; then
+    frames=$(awk -v start="$begin" -v from="$from" -v to="$to" '
+      NR == 1 { first = 1000 * ($1 - start) }
+      { t[NR] = $1 }
+      END {
+        n = 0; worst = 0; late = 0
+        for (i = 2; i <= NR; i++) {
+          if (t[i] < from || t[i] > to) continue
+          n++; gap = t[i] - t[i - 1]; if (gap > worst) worst = gap; if (gap > 0.025) late++
+        }
+        printf "%.1f %.0f %.1f %d", n / (to - from), first, 1000 * worst, late
+      }' "$work/frames")
+  fi
+  awk -v n="$name" -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v w=$((w1 - w0)) -v t="$ticks" \
+    -v d="$seconds" -v p="$peak" -v f="$frames" \
+    'BEGIN { printf "%s %.2f %.2f %.0f %.1f %s\n", n, 100 * c / t / d, 100 * s / t / d, w / d, p / 1024, f }' \
+    >>"$work/results"
+  tail -n 1 "$work/results" >&2
+}
+
+# Each of these replaces the shell it runs in, so that $! is the program.
+show() {  # HOME-NAME
+  exec env XDG_CONFIG_HOME="$work/$1" HOME="$work/$1" QT_QPA_PLATFORM=xcb \
+    ORBELUNE_FRAME_LOG="$work/frames" "$work/$1/orbelune" /s
+}
+preview() {
+  xmessage -geometry 152x112+0+0 -name orbelune-host "" >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    id=$(xwininfo -name orbelune-host 2>/dev/null | awk '/Window id:/ { print $4 }')
+    [ -n "$id" ] && break
+    sleep 0.05
+  done
+  # The host window goes with the X server.
+  exec env XDG_CONFIG_HOME="$work/defaults" HOME="$work/defaults" QT_QPA_PLATFORM=xcb \
+    ORBELUNE_FRAME_LOG="$work/frames" "$work/defaults/orbelune" /p "$(printf '%d' "$id")"
+}
+
+for round in $(seq "$rounds"); do
+  echo "round $round of $rounds" >&2
+  run orbelune 1920x1080 show defaults
+  run galaxy 1920x1080 "$hacks/galaxy" -root
+  run ripples 1920x1080 "$hacks/ripples" -root
+  run largest 1920x1080 show largest
+  run preview 1920x1080 preview
+  run orbelune-4k 3840x2160 show defaults
+  run galaxy-4k 3840x2160 "$hacks/galaxy" -root
 done
 
-awk '{ cpu[$1] = $3; rss[$1] = $(NF - 1) }
-  END {
-    for (h in cpu) if (h != "orbelune" && cpu[h] > 0 && rss[h] > 0)
-      printf "orbelune / %-8s cpu x%.2f   peak rss x%.2f\n", h, cpu["orbelune"] / cpu[h], rss["orbelune"] / rss[h]
-  }' "$work/results"
+awk -f "$here/show_cost_table.awk" "$work/results"

@@ -8,6 +8,7 @@
 // handle makes the call fail (result 0); no argument crashes a call, however
 // far outside a bitmap its coordinates lie.
 #include <cstdint>
+#include <memory>
 
 #include "platform/user.h"  // RECT
 
@@ -21,6 +22,17 @@ using COLORREF = std::uint32_t;  // 0x00BBGGRR
 
 inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;
 inline constexpr std::uint32_t BLACKNESS = 0x00000042;
+
+// The pixels a window shows from, lent to the bitmap that frames are composed
+// in: a frame drawn there reaches the window without being copied.
+class LentPicture {
+ public:
+  virtual ~LentPicture() = default;
+  // The pixels, rows as many pixels apart as the picture is wide, to be
+  // written: first waits until the window has read what it showed from them.
+  // The pointer may change between calls.
+  virtual std::uint32_t* Writable() = 0;
+};
 
 // Where the pixels that are copied into a window's context go. The window
 // shows them; `pixels` points at the rectangle's top-left pixel and rows are
@@ -39,6 +51,13 @@ class PresentTarget {
   // even looked at: a window that paces its frames waits here (and may handle
   // window events, which may delete drawing objects). By default: no wait.
   virtual void AwaitFrame() {}
+  // A bitmap of width x height made compatible with the window's context asks
+  // for the window's own picture, so that copying it to the window moves no
+  // pixels in this process. nullptr (the default): the bitmap gets memory of
+  // its own. The picture stays the bitmap's while either lives.
+  virtual std::shared_ptr<LentPicture> LendPicture(int /*width*/, int /*height*/) {
+    return nullptr;
+  }
 };
 
 // A context whose BitBlt destination is a window. Release it with DeleteDC.

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <memory>
 
 #include "platform/clock.h"
 #include "platform/toolkit.h"
@@ -135,6 +136,45 @@ TEST(SurfaceWidget, EmbeddedInAForeignWindowAndOutlivingIt) {
   Settle();
   EXPECT_TRUE(test::XErrorLog::Errors().isEmpty())
       << test::XErrorLog::Errors().join("\n").toStdString();
+}
+
+// A bitmap made compatible with the surface's context, of its size, is the
+// surface's own picture: what is drawn there is in the picture before any
+// copy, and a frame composed there reaches the window. One bitmap at a time
+// is lent it, and the bitmap outlives the surface.
+TEST(SurfaceWidget, LendsItsPictureToTheBitmapFramesAreComposedIn) {
+  auto shown = std::make_unique<ShownSurface>();
+  SurfaceWidget& surface = shown->surface;
+  const HDC window = CreateWindowDC(surface.Target(), kWidth, kHeight);
+  const HDC back = CreateCompatibleDC(window);
+  const HBITMAP lent = CreateCompatibleBitmap(window, kWidth, kHeight);
+  const HBITMAP second = CreateCompatibleBitmap(window, kWidth, kHeight);
+  const HGDIOBJ old = SelectObject(back, lent);
+  test::Pattern pattern(kWidth, kHeight);
+  const HDC source = CreatePixelsDC(pattern.pixels.data(), kWidth, kHeight, kWidth);
+
+  BitBlt(back, 0, 0, kWidth, kHeight, back, 0, 0, BLACKNESS);
+  for (const RECT& r : kShown)
+    BitBlt(back, r.left, r.top, r.right - r.left, r.bottom - r.top, source, r.left, r.top, SRCCOPY);
+  EXPECT_EQ(surface.Picture().pixel(40, 50), test::PatternPixel(40, 50)) << "not drawn in place";
+  BitBltRegion(window, back, kShown.data(), static_cast<int>(kShown.size()));
+  test::ForeignDisplay x;
+  const auto want = test::Expected(kWidth, kHeight, kShown, kBlack);
+  EXPECT_EQ(WindowDifference(x, WindowOf(surface), kWidth, kHeight, want), "");
+
+  SelectObject(back, second);
+  BitBlt(back, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
+  EXPECT_EQ(surface.Picture().pixel(250, 20), 0xFF000000u) << "a second bitmap drew in the picture";
+
+  DeleteDC(window);
+  shown.reset();
+  SelectObject(back, lent);
+  EXPECT_EQ(BitBlt(back, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY), 1);
+  SelectObject(back, old);
+  EXPECT_EQ(DeleteObject(lent), 1);
+  EXPECT_EQ(DeleteObject(second), 1);
+  DeleteDC(back);
+  DeleteDC(source);
 }
 
 // A handler that runs inside the wait for the next frame deletes the surface

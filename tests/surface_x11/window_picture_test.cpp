@@ -1,4 +1,5 @@
 #include "platform/x11/window_picture.h"
+#include "platform/x11/clip_bands.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,24 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 class WindowPictureTest : public ::testing::TestWithParam<Transfer> {};
 
+// The pixels that a frame copies: the rectangles put, or for a copy from a
+// pixmap their banded cover.
+std::vector<RECT> Copied(std::vector<RECT> put, Transfer transfer) {
+  if (transfer != Transfer::PixmapCopy) return put;
+  std::vector<xcb_rectangle_t> rects, cover;
+  for (const RECT& r : put)
+    rects.push_back({static_cast<std::int16_t>(r.left), static_cast<std::int16_t>(r.top),
+                     static_cast<std::uint16_t>(r.right - r.left),
+                     static_cast<std::uint16_t>(r.bottom - r.top)});
+  BandedCover(rects, cover);
+  put.clear();
+  for (const xcb_rectangle_t& c : cover) put.push_back({c.x, c.y, c.x + c.width, c.y + c.height});
+  return put;
+}
+
 // Rectangles put from the picture reach the window pixel for pixel, and
-// nothing else does: the rest keeps the window's white background.
+// nothing else but what their cover copies along: the rest keeps the
+// window's white background.
 TEST_P(WindowPictureTest, PutRectanglesReachTheWindowPixelForPixel) {
   test::ForeignDisplay x;
   const int w = 300, h = 200;
@@ -37,7 +54,7 @@ TEST_P(WindowPictureTest, PutRectanglesReachTheWindowPixelForPixel) {
 
   std::vector<RECT> expected = shown;
   expected.push_back({0, 150, 10, 200});
-  const auto want = test::Expected(w, h, expected, kWhite);
+  const auto want = test::Expected(w, h, Copied(expected, GetParam()), kWhite);
   EXPECT_EQ(test::FirstDifference(x.Pixels(window, w, h), want, w), "");
   x.Destroy(window);
 }

@@ -25,6 +25,16 @@ QRect Logical(const QRect& pixels, qreal ratio) {
       .toAlignedRect();
 }
 
+// The direct picture's memory, lent to a bitmap.
+class LentMemory : public LentPicture {
+ public:
+  explicit LentMemory(std::shared_ptr<PictureMemory> memory) : memory_(std::move(memory)) {}
+  std::uint32_t* Writable() override { return memory_->Writable(); }
+
+ private:
+  std::shared_ptr<PictureMemory> memory_;
+};
+
 QRect Device(const QRect& logical, qreal ratio) {
   return QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
                 logical.height() * ratio)
@@ -58,12 +68,16 @@ const QImage& SurfaceWidget::Picture() {
 void SurfaceWidget::resizeEvent(QResizeEvent*) { FitPicture(); }
 
 // A hidden widget gets its resize event only when it is shown, so the
-// picture is also fitted whenever something is presented.
+// picture is also fitted whenever something is presented. Once the native
+// window exists the picture is made straight in the shared memory, never
+// first in memory of the widget's own.
 void SurfaceWidget::FitPicture() {
   ratio_ = devicePixelRatioF();
   const QSize pixels(static_cast<int>(std::lround(width() * ratio_)),
                      static_cast<int>(std::lround(height() * ratio_)));
-  if (pixels == picture_.size() || pixels.isEmpty()) return;
+  if (pixels.isEmpty()) return;
+  if (!directTried_) TryDirect(pixels);
+  if (pixels == picture_.size()) return;
   if (direct_) {
     direct_->Resize(pixels.width(), pixels.height());
     ViewDirectPicture();
@@ -79,7 +93,7 @@ void SurfaceWidget::FitPicture() {
 
 // Only once the native window exists can its visual be asked; a window that
 // cannot take the pixels as they are keeps the toolkit's painting.
-void SurfaceWidget::TryDirect() {
+void SurfaceWidget::TryDirect(const QSize& size) {
   const WId window = internalWinId();
   if (!window) return;
   directTried_ = true;
@@ -89,14 +103,15 @@ void SurfaceWidget::TryDirect() {
   XConnection& x = SharedXConnection();
   if (!ToolkitConnection() || !x) return;
   SyncToolkitConnection();
-  direct_ = WindowPicture::Create(x.get(), static_cast<xcb_window_t>(window), picture_.width(),
-                                  picture_.height());
+  direct_ = WindowPicture::Create(x.get(), static_cast<xcb_window_t>(window), size.width(),
+                                  size.height());
   if (!direct_) return;
   std::uint32_t* pixels = direct_->Pixels();
-  const std::size_t rowBytes = static_cast<std::size_t>(picture_.width()) * 4;
-  for (int y = 0; y < picture_.height(); ++y)
-    std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * picture_.width(),
-                picture_.constScanLine(y), rowBytes);
+  const int rows = std::min(size.height(), picture_.height());
+  const std::size_t rowBytes = static_cast<std::size_t>(std::min(size.width(), picture_.width())) * 4;
+  for (int y = 0; y < rows; ++y)
+    std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * size.width(), picture_.constScanLine(y),
+                rowBytes);
   ViewDirectPicture();
   // Qt paints nothing of its own on this window from now on; exposes come to
   // paintEvent.
@@ -145,7 +160,6 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
 
 std::uint32_t* SurfaceWidget::WritablePixels() {
   FitPicture();
-  if (!directTried_) TryDirect();
   if (direct_) return direct_->Pixels();
   return reinterpret_cast<std::uint32_t*>(picture_.bits());
 }
@@ -157,6 +171,8 @@ QRect SurfaceWidget::CopyIn(std::uint32_t* picture, const std::uint32_t* pixels,
   if (part.isEmpty()) return part;
   const std::size_t bytes = static_cast<std::size_t>(part.width()) * 4;
   const std::ptrdiff_t pictureStride = picture_.bytesPerLine() / 4;
+  // The pixels of a bitmap lent the picture are already in place.
+  if (stride == pictureStride && pixels == picture + y * pictureStride + x) return part;
   for (int row = part.top(); row <= part.bottom(); ++row) {
     const std::uint32_t* from =
         pixels + static_cast<std::ptrdiff_t>(row - y) * stride + (part.left() - x);
@@ -202,6 +218,16 @@ void SurfaceWidget::PresentRegion(const std::uint32_t* origin, int stride, const
   }
   DrawOverlay(picture);
   EndFrame();
+}
+
+std::shared_ptr<LentPicture> SurfaceWidget::LendPicture(int width, int height) {
+  FitPicture();
+  // One bitmap at a time: two drawing into the same pixels would spoil both.
+  if (!direct_ || width != direct_->Width() || height != direct_->Height() || !lent_.expired())
+    return nullptr;
+  auto lent = std::make_shared<LentMemory>(direct_->Memory());
+  lent_ = lent;
+  return lent;
 }
 
 // Handlers that run inside the wait may close or delete this surface: the

@@ -15,7 +15,10 @@
 // onto the window (platform/x11/window_picture.h): no drawing or copying by
 // the toolkit, and no merging of small rectangles into their bounding box.
 // Elsewhere (offscreen, the recorder) the rectangles are repainted through
-// the toolkit. Either way an expose repaints from the picture.
+// the toolkit. Either way an expose repaints from the picture. A bitmap of
+// the picture's size made compatible with the surface's context is lent the
+// picture itself (LendPicture), so frames composed there are shown without
+// any copy in this process; there is then one full-size picture in all.
 //
 // Pacing: before a copy into its window context (AwaitFrame), the widget waits
 // for the next beat of a fixed cadence of one frame per display refresh
@@ -65,6 +68,7 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   void PresentRegion(const std::uint32_t* origin, int stride, const RECT* rects,
                      int count) override;
   void AwaitFrame() override;
+  std::shared_ptr<LentPicture> LendPicture(int width, int height) override;
 
  protected:
   QPaintEngine* paintEngine() const override;
@@ -74,7 +78,7 @@ class SurfaceWidget : public QWidget, public PresentTarget {
 
  private:
   void FitPicture();
-  void TryDirect();
+  void TryDirect(const QSize& pixels);
   void LeaveDirect();
   void ViewDirectPicture();
   std::uint32_t* WritablePixels();
@@ -89,6 +93,7 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   qreal ratio_ = 1.0;  // device pixels to one logical pixel
   std::unique_ptr<WindowPicture> direct_;
   bool directTried_ = false;  // for the present native window
+  std::weak_ptr<LentPicture> lent_;
   bool pacing_ = true;
   FramePacer pacer_;
   Overlay overlay_;

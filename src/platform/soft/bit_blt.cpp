@@ -1,5 +1,5 @@
-// Rectangle copies and fills: rows are moved with memmove/memcpy and filled
-// with std::fill_n, and nothing is allocated while a frame is drawn.
+// Rectangle copies and fills: rows are moved with memmove and filled sixteen
+// bytes a store, and nothing is allocated while a frame is drawn.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -7,6 +7,7 @@
 
 #include "platform/gdi.h"
 #include "platform/soft/gdi_table.h"
+#include "platform/soft/pixel_fill.h"
 
 namespace orbelune {
 using soft::Context;
@@ -67,8 +68,8 @@ void CopyRows(const Picture& dest, const Picture& src, const Copy& c) {
 
 void FillRows(const Picture& dest, const Copy& c, std::uint32_t pixel) {
   for (int i = 0; i < c.height; ++i) {
-    std::fill_n(dest.pixels + static_cast<std::ptrdiff_t>(c.y + i) * dest.stride + c.x, c.width,
-                pixel);
+    soft::FillPixels(dest.pixels + static_cast<std::ptrdiff_t>(c.y + i) * dest.stride + c.x,
+                     static_cast<std::size_t>(c.width), pixel);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/gdi.h"
 #include "platform/soft/gdi_table.h"
+#include "platform/soft/pixel_fill.h"
 
 namespace orbelune {
 using soft::Context;
@@ -80,7 +81,8 @@ void FillSpan(const Picture& p, std::int64_t y, std::int64_t from, std::int64_t 
   from = std::max<std::int64_t>(from, 0);
   to = std::min<std::int64_t>(to, p.width);
   if (to <= from) return;
-  std::fill_n(p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride + from, to - from, pixel);
+  soft::FillPixels(p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride + from,
+                   static_cast<std::size_t>(to - from), pixel);
 }
 
 }  // namespace

@@ -64,14 +64,21 @@ HDC CreateCompatibleDC(HDC dc) {
 
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
   Table& table = Table::Instance();
-  if (dc != 0 && !table.Get<Context>(dc)) return 0;
+  const Context* context = dc != 0 ? table.Get<Context>(dc) : nullptr;
+  if (dc != 0 && !context) return 0;
   if (!ValidPictureSize(width, height)) return 0;
   Bitmap bitmap;
-  // calloc hands large pictures out as untouched zero pages: cheap to make.
-  bitmap.pixels.reset(static_cast<std::uint32_t*>(
-      std::calloc(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                  sizeof(std::uint32_t))));
-  if (!bitmap.pixels) return 0;
+  // A window's own picture where it lends one, so that frames composed here
+  // reach it without a copy.
+  if (context && context->kind == Context::Kind::Window && context->target)
+    bitmap.lent = context->target->LendPicture(width, height);
+  // Otherwise calloc, which hands large pictures out as untouched zero pages.
+  if (!bitmap.lent) {
+    bitmap.pixels.reset(static_cast<std::uint32_t*>(
+        std::calloc(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                    sizeof(std::uint32_t))));
+  }
+  if (!bitmap.pixels && !bitmap.lent) return 0;
   bitmap.width = width;
   bitmap.height = height;
   return table.Add(std::move(bitmap));

@@ -87,7 +87,8 @@ Picture Table::PictureOf(const Context& dc) {
   if (dc.kind != Context::Kind::Memory) return dc.picture;
   Bitmap* bitmap = Get<Bitmap>(dc.bitmap);
   if (!bitmap) return {};
-  return Picture{bitmap->pixels.get(), bitmap->width, bitmap->height, bitmap->width};
+  std::uint32_t* pixels = bitmap->lent ? bitmap->lent->Writable() : bitmap->pixels.get();
+  return Picture{pixels, bitmap->width, bitmap->height, bitmap->width};
 }
 
 }  // namespace orbelune::soft

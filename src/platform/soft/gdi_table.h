@@ -30,6 +30,7 @@ struct Bitmap {
     void operator()(std::uint32_t* p) const;
   };
   std::unique_ptr<std::uint32_t[], FreeDeleter> pixels;
+  std::shared_ptr<LentPicture> lent;  // a window's picture, in place of `pixels`
   int width = 0;
   int height = 0;
   HDC selectedIn = 0;  // the context that holds it, if any

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/x11/clip_bands.h"
 #include "platform/x11/window_format.h"
 #include "platform/x11/x_reply.h"
 
@@ -42,49 +43,38 @@ WindowPicture::WindowPicture(xcb_connection_t* c, xcb_window_t window, std::uint
 }
 
 WindowPicture::~WindowPicture() {
-  if (awaiting_) xcb_discard_reply(c_, sync_.sequence);
-  ReleaseShared();
+  ReleasePixmap();
   xcb_free_gc(c_, gc_);
   xcb_flush(c_);
 }
 
-void WindowPicture::ReleaseShared() {
+void WindowPicture::ReleasePixmap() {
   if (pixmap_) xcb_free_pixmap(c_, pixmap_);
   pixmap_ = 0;
-  segment_.reset();
 }
 
 void WindowPicture::Allocate(int width, int height) {
-  std::unique_ptr<ShmSegment> segment;
-  if (best_ != Transfer::ThroughConnection)
-    segment = ShmSegment::Create(c_, Words(width, height) * 4);
-  std::vector<std::uint32_t> own;
-  std::uint32_t* pixels = nullptr;
-  if (segment) {
-    pixels = static_cast<std::uint32_t*>(segment->data());
-    std::fill_n(pixels, Words(width, height), 0xFF000000u);
-  } else {
-    own.assign(Words(width, height), 0xFF000000u);
-    pixels = own.data();
+  auto memory =
+      std::make_shared<PictureMemory>(c_, width, height, best_ != Transfer::ThroughConnection);
+  if (memory_) {
+    std::uint32_t* pixels = memory->Writable();
+    const int rows = std::min(height, height_);
+    const std::size_t bytes = static_cast<std::size_t>(std::min(width, width_)) * 4;
+    for (int y = 0; y < rows; ++y)
+      std::memcpy(pixels + Words(width, y), memory_->Data() + Words(width_, y), bytes);
   }
-  const int rows = std::min(height, height_);
-  const std::size_t bytes = static_cast<std::size_t>(std::min(width, width_)) * 4;
-  for (int y = 0; y < rows; ++y)
-    std::memcpy(pixels + Words(width, y), pixels_ + Words(width_, y), bytes);
-
-  ReleaseShared();
-  segment_ = std::move(segment);
-  own_ = std::move(own);
-  pixels_ = pixels;
+  ReleasePixmap();
+  memory_ = std::move(memory);
   width_ = width;
   height_ = height;
   frame_.clear();
-  if (segment_ && segment_->pixmaps() && best_ == Transfer::PixmapCopy) {
+  const ShmSegment* segment = memory_->Segment();
+  if (segment && segment->pixmaps() && best_ == Transfer::PixmapCopy) {
     pixmap_ = xcb_generate_id(c_);
     XReply<xcb_generic_error_t> refused(xcb_request_check(
         c_, xcb_shm_create_pixmap_checked(c_, pixmap_, window_, static_cast<std::uint16_t>(width_),
                                           static_cast<std::uint16_t>(height_), depth_,
-                                          segment_->id(), 0)));
+                                          segment->id(), 0)));
     if (refused) pixmap_ = 0;
   }
   if (!pixmap_) {
@@ -96,22 +86,11 @@ void WindowPicture::Allocate(int width, int height) {
 
 WindowPicture::Transfer WindowPicture::Transfers() const {
   if (pixmap_) return Transfer::PixmapCopy;
-  return segment_ ? Transfer::SharedPut : Transfer::ThroughConnection;
+  return memory_->Segment() ? Transfer::SharedPut : Transfer::ThroughConnection;
 }
 
 void WindowPicture::Resize(int width, int height) {
   if (width > 0 && height > 0 && (width != width_ || height != height_)) Allocate(width, height);
-}
-
-std::uint32_t* WindowPicture::Pixels() {
-  AwaitServer();
-  return pixels_;
-}
-
-void WindowPicture::AwaitServer() {
-  if (!awaiting_) return;
-  awaiting_ = false;
-  XReply<xcb_get_input_focus_reply_t> done(xcb_get_input_focus_reply(c_, sync_, nullptr));
 }
 
 void WindowPicture::Put(int x, int y, int width, int height) {
@@ -129,12 +108,7 @@ void WindowPicture::Flush() {
     else
       PutEachRectangle();
     frame_.clear();
-    if (segment_) {
-      // The reply comes once the server has read every pixel asked for.
-      if (awaiting_) xcb_discard_reply(c_, sync_.sequence);
-      sync_ = xcb_get_input_focus(c_);
-      awaiting_ = true;
-    }
+    memory_->ReadBySentRequests();
   }
   xcb_flush(c_);
   // Errors about a window that has gone are of no further interest.
@@ -142,13 +116,15 @@ void WindowPicture::Flush() {
   }
 }
 
-// One copy of the rectangles' bounding box, clipped to the rectangles, for as
-// many rectangles as a request holds.
+// One copy of the rectangles' bounding box, clipped to a banded cover of the
+// rectangles (which the server takes without sorting them), for as many
+// rectangles as a request holds.
 void WindowPicture::CopyThroughPixmap() {
+  BandedCover(frame_, banded_);
   const std::size_t perRequest = MaxRequestBytes(c_) / sizeof(xcb_rectangle_t);
-  for (std::size_t first = 0; first < frame_.size(); first += perRequest) {
-    const std::size_t count = std::min(perRequest, frame_.size() - first);
-    const xcb_rectangle_t* rects = frame_.data() + first;
+  for (std::size_t first = 0; first < banded_.size(); first += perRequest) {
+    const std::size_t count = std::min(perRequest, banded_.size() - first);
+    const xcb_rectangle_t* rects = banded_.data() + first;
     int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
     for (std::size_t i = 0; i < count; ++i) {
       x0 = std::min<int>(x0, rects[i].x);
@@ -156,7 +132,7 @@ void WindowPicture::CopyThroughPixmap() {
       x1 = std::max(x1, rects[i].x + rects[i].width);
       y1 = std::max(y1, rects[i].y + rects[i].height);
     }
-    xcb_set_clip_rectangles(c_, XCB_CLIP_ORDERING_UNSORTED, gc_, 0, 0,
+    xcb_set_clip_rectangles(c_, XCB_CLIP_ORDERING_YX_BANDED, gc_, 0, 0,
                             static_cast<std::uint32_t>(count), rects);
     xcb_copy_area(c_, pixmap_, window_, gc_, static_cast<std::int16_t>(x0),
                   static_cast<std::int16_t>(y0), static_cast<std::int16_t>(x0),
@@ -167,11 +143,11 @@ void WindowPicture::CopyThroughPixmap() {
 
 void WindowPicture::PutEachRectangle() {
   for (const xcb_rectangle_t& r : frame_) {
-    if (segment_) {
+    if (const ShmSegment* segment = memory_->Segment()) {
       xcb_shm_put_image(c_, window_, gc_, static_cast<std::uint16_t>(width_),
                         static_cast<std::uint16_t>(height_), static_cast<std::uint16_t>(r.x),
                         static_cast<std::uint16_t>(r.y), r.width, r.height, r.x, r.y, depth_,
-                        XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_->id(), 0);
+                        XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment->id(), 0);
     } else {
       PutThroughConnection(r);
     }
@@ -187,8 +163,8 @@ void WindowPicture::PutThroughConnection(const xcb_rectangle_t& r) {
     const int rows = std::min(perRequest, r.y + r.height - top);
     rows_.resize(Words(r.width, rows));
     for (int row = 0; row < rows; ++row)
-      std::memcpy(rows_.data() + Words(r.width, row), pixels_ + Words(width_, top + row) + r.x,
-                  rowBytes);
+      std::memcpy(rows_.data() + Words(r.width, row),
+                  memory_->Data() + Words(width_, top + row) + r.x, rowBytes);
     xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, r.width,
                   static_cast<std::uint16_t>(rows), r.x, static_cast<std::int16_t>(top), 0, depth_,
                   static_cast<std::uint32_t>(rows_.size() * 4),

@@ -3,9 +3,12 @@
 // (0xFFRRGGBB words, rows `Width()` words apart) reach the window by Put and
 // Flush, without the toolkit's drawing or copying. The picture lives in memory
 // shared with the server when the server offers it, and a frame's rectangles
-// then reach the window in one copy by the server, clipped to exactly those
-// rectangles (overlapping ones are copied once); without shared memory the
-// pixels go through the connection, rectangle by rectangle.
+// then reach the window in one copy by the server, clipped to a banded cover
+// of them (clip_bands.h: a few more pixels of the picture, each copied once,
+// in far fewer rectangles, which the server need not sort); without shared
+// memory the pixels go through the connection, rectangle by rectangle. As
+// pixels next to a frame's rectangles may reach the window with them, the
+// picture outside the rectangles put should be what the window already shows.
 //
 //   auto picture = WindowPicture::Create(c, window, w, h);  // nullptr: not possible
 //   std::uint32_t* p = picture->Pixels();   // before writing
@@ -21,7 +24,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/x11/shm_segment.h"
+#include "platform/x11/picture_memory.h"
 
 namespace orbelune {
 
@@ -48,10 +51,13 @@ class WindowPicture {
   xcb_window_t Window() const { return window_; }
 
   // The pixels, to be read.
-  const std::uint32_t* Data() const { return pixels_; }
+  const std::uint32_t* Data() const { return memory_->Data(); }
   // The pixels, to be written: first waits until the server has read what
   // earlier frames took from shared memory.
-  std::uint32_t* Pixels();
+  std::uint32_t* Pixels() { return memory_->Writable(); }
+  // The memory of the pixels, for a bitmap that composes frames in it; after
+  // a resize the picture has new memory and the old one is no longer shown.
+  const std::shared_ptr<PictureMemory>& Memory() const { return memory_; }
   // Gives the picture a new size; what both sizes cover is kept, the rest is
   // black. Rectangles not yet flushed are dropped.
   void Resize(int width, int height);
@@ -63,11 +69,10 @@ class WindowPicture {
  private:
   WindowPicture(xcb_connection_t* c, xcb_window_t window, std::uint8_t depth, Transfer best);
   void Allocate(int width, int height);
-  void ReleaseShared();
+  void ReleasePixmap();
   void CopyThroughPixmap();
   void PutEachRectangle();
   void PutThroughConnection(const xcb_rectangle_t& r);
-  void AwaitServer();
 
   xcb_connection_t* c_;
   xcb_window_t window_;
@@ -75,14 +80,11 @@ class WindowPicture {
   Transfer best_;
   xcb_gcontext_t gc_;
   int width_ = 0, height_ = 0;
-  std::unique_ptr<ShmSegment> segment_;  // the pixels when shared
-  xcb_pixmap_t pixmap_ = 0;              // a pixmap on the segment, when the server makes one
-  std::vector<std::uint32_t> own_;       // the pixels otherwise
-  std::uint32_t* pixels_ = nullptr;
+  std::shared_ptr<PictureMemory> memory_;
+  xcb_pixmap_t pixmap_ = 0;              // a pixmap on the shared memory, when the server makes one
   std::vector<xcb_rectangle_t> frame_;   // the rectangles put since the last flush
+  std::vector<xcb_rectangle_t> banded_;  // scratch: their banded cover
   std::vector<std::uint32_t> rows_;      // scratch: a rectangle's rows side by side
-  bool awaiting_ = false;                // a sync after reads of shared memory is on its way
-  xcb_get_input_focus_cookie_t sync_{};
 };
 
 }  // namespace orbelune

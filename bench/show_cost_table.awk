@@ -1,0 +1,35 @@
+# The table of bench/show_cost.sh: the median of the rounds for every figure
+# of every subject, then the ratios that the goals are stated in.
+# Input lines: name cpu server wakeups peak fps first worstgap late.
+function median(name, col,    n, i, j, v, t) {
+  n = count[name]
+  for (i = 1; i <= n; i++) v[i] = value[name, i, col]
+  for (i = 2; i <= n; i++)
+    for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+  return v[int((n + 1) / 2)]
+}
+{
+  if (!($1 in count)) order[++names] = $1
+  count[$1]++
+  for (c = 2; c <= NF; c++) value[$1, count[$1], c] = $c
+}
+END {
+  printf "\n%-12s %8s %8s %8s %9s %8s %8s %6s %8s %8s %5s\n", "subject", "program", "server",
+    "sum", "wakeups/s", "a frame", "peak MB", "fps", "first ms", "gap ms", ">25ms"
+  for (k = 1; k <= names; k++) {
+    n = order[k]
+    cpu[n] = median(n, 2); srv[n] = median(n, 3); fps = median(n, 6)
+    sum[n] = cpu[n] + srv[n]
+    perframe = fps != "-" && fps > 0 ? sprintf("%.2f", median(n, 4) / fps) : "-"
+    printf "%-12s %7.2f%% %7.2f%% %7.2f%% %9.0f %8s %8.1f %6s %8s %8s %5s\n", n, cpu[n], srv[n],
+      sum[n], median(n, 4), perframe, median(n, 5), fps, median(n, 7), median(n, 8), median(n, 9)
+  }
+  print ""
+  ratio("orbelune", "galaxy", "defaults, program + X server: orbelune / galaxy")
+  ratio("orbelune", "ripples", "defaults, program + X server: orbelune / ripples")
+  ratio("largest", "galaxy", "largest, program + X server: orbelune / galaxy")
+  ratio("orbelune-4k", "galaxy-4k", "3840x2160, program + X server: orbelune / galaxy")
+}
+function ratio(a, b, text) {
+  if ((a in sum) && (b in sum) && sum[b] > 0) printf "%-52s x%.2f\n", text, sum[a] / sum[b]
+}
