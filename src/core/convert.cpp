@@ -47,31 +47,9 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-template <class Int>
-Int RoundChecked(double value) {
-  const double r = RoundHalfEven(value);
-  if (!std::isfinite(r) || r < static_cast<double>(std::numeric_limits<Int>::min()) ||
-      r > static_cast<double>(std::numeric_limits<Int>::max()))
-    throw RuntimeError(kOverflow);
-  return static_cast<Int>(r);
-}
-
 }  // namespace
 
-double RoundHalfEven(double value) {
-  // Independent of the floating-point rounding mode, and cheap enough for
-  // the thousands of conversions of every frame. value - floor(value) is
-  // exact for every double.
-  if (!std::isfinite(value)) return value;
-  const double below = std::floor(value);
-  const double fraction = value - below;
-  if (fraction != 0.5) return fraction < 0.5 ? below : below + 1.0;
-  const double half = below * 0.5;  // exact: is `below` even?
-  return half == std::floor(half) ? below : below + 1.0;
-}
-
-std::int16_t ToInt16(double value) { return RoundChecked<std::int16_t>(value); }
-std::int32_t ToInt32(double value) { return RoundChecked<std::int32_t>(value); }
+void RaiseOverflow() { throw RuntimeError(kOverflow); }
 
 double NumericPrefix(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);

@@ -3,18 +3,41 @@
 // to the even neighbour, 16- and 32-bit ranges that raise Overflow (6), the
 // numeric prefix of a text, strict number and boolean texts that raise Type
 // mismatch (13), and the truncating integer division written `\`.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace orbelune {
 
 // Halves go to the even neighbour: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
-double RoundHalfEven(double value);
+// Independent of the floating-point rounding mode, and inline: a frame makes
+// thousands of these conversions. value - floor(value) is exact for every
+// double.
+inline double RoundHalfEven(double value) {
+  if (!std::isfinite(value)) return value;
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  if (fraction != 0.5) return fraction < 0.5 ? below : below + 1.0;
+  const double half = below * 0.5;  // exact: is `below` even?
+  return half == std::floor(half) ? below : below + 1.0;
+}
+
+// Raises Overflow (6).
+[[noreturn]] void RaiseOverflow();
 
 // Round, then check the range; raise 6 outside it (and for NaN or infinity).
-std::int16_t ToInt16(double value);
-std::int32_t ToInt32(double value);
+template <class Int>
+Int RoundChecked(double value) {
+  const double r = RoundHalfEven(value);
+  if (!(r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+        r <= static_cast<double>(std::numeric_limits<Int>::max())))
+    RaiseOverflow();
+  return static_cast<Int>(r);
+}
+inline std::int16_t ToInt16(double value) { return RoundChecked<std::int16_t>(value); }
+inline std::int32_t ToInt32(double value) { return RoundChecked<std::int32_t>(value); }
 
 // The number that the leading characters of a text spell; leading blanks and
 // tabs are skipped, and a text without one gives 0. "12abc" -> 12, " -3.5e1x" -> -35.

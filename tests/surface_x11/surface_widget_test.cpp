@@ -184,8 +184,11 @@ TEST(SurfaceWidget, DeletedWhileWaitingForItsFrame) {
   MakeTopLevel(*surface);
   surface->show();
   WaitUntilExposed(*surface);
-  surface->AwaitFrame();
   PresentPattern(*surface, kShown);
+  // The first frame starts the beat; the next one, asked for at once, waits
+  // (a frame presented in between could take a whole period on a busy
+  // machine, and a late frame does not wait).
+  surface->AwaitFrame();
   QTimer::singleShot(0, surface.data(), [&surface] { delete surface.data(); });
   surface->AwaitFrame();
   EXPECT_TRUE(surface.isNull());
