@@ -9,6 +9,9 @@
 //   flags.StopRequested = false;  ... yield ...
 //   engine.RunFrameLoop(mode, parentAlive);
 //   engine.ReleaseSurfaces();           // from the host's close handler
+// A run on several surfaces at once (the full-screen show on every monitor)
+// has one engine a surface, each driven in that order, and one frame loop:
+//   lead.RunFrameLoopOver([&] { return engines that fly; });
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -68,6 +71,14 @@ class Engine {
   // Runs passes until StopRequested, or in a preview run until parentAlive()
   // is false (it is asked before every pass).
   void RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive = {});
+  // The frame loop of a full-screen run on several surfaces, one engine each,
+  // led by this one. Before every pass `flying` names the engines whose
+  // frames the pass draws, in order (this one among them when its surface
+  // has room for a flight); the host brings its surfaces up to date there,
+  // never inside a yield. Each named engine ramps and draws one frame, then
+  // this engine's FrameDelay is waited and one yield follows. This engine's
+  // run flags end the loop; a pass with nothing to draw waits for events.
+  void RunFrameLoopOver(const std::function<std::vector<Engine*>()>& flying);
   // One pass without the wait and the yield: the warp ramp, then ShowImage.
   // For hosts that pace frames themselves (the recorder).
   void NextFrame();
