@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QScreen>
 #include <cstdint>
 
@@ -16,6 +15,7 @@
 #include "hosts/exit_state.h"
 #include "hosts/frame_log.h"
 #include "hosts/show_state.h"
+#include "hosts/show_window_look.h"
 #include "platform/password.h"
 #include "platform/pointer.h"
 #include "platform/qt/surface_widget.h"
@@ -55,6 +55,11 @@ class ShowSurface : public SurfaceWidget {
   std::unique_ptr<FrameLog> log_;
 };
 
+// A length of a window's client area in device pixels.
+int ClientPixels(const QWidget& window, int logical) {
+  return static_cast<int>(logical * window.devicePixelRatioF() + 0.5);
+}
+
 void SetScreenSaverRunning(unsigned running) {
   std::uint32_t previous = 0;
   SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, running, &previous, 0);
@@ -65,15 +70,7 @@ void SetScreenSaverRunning(unsigned running) {
 FrmShow::FrmShow() {
   setObjectName("frmShow");
   setWindowTitle("Orbelune");
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-  QPalette black = palette();
-  black.setColor(QPalette::Window, Qt::black);
-  setPalette(black);
-  setAutoFillBackground(true);
-  // F1 is one more key that ends the show, not a request for help.
-  setProperty("orbeluneNoHelp", true);
-  setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(true);
+  MakeShowWindow(*this);
 
   picName0_ = std::make_unique<TextCanvas>(CanvasPixels(*this), CanvasPixels(*this));
   // The design values; the run sets its own font, so a design value that
@@ -89,6 +86,7 @@ FrmShow::FrmShow() {
   surface_->setFocusPolicy(Qt::NoFocus);
   surface_->setMouseTracking(true);
   surface_->installEventFilter(this);
+  monitors_ = std::make_unique<ShowMonitors>(*this);
   // The native window, with its caption, exists from now on, already as
   // large as the screen that the load handler will make it cover.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
@@ -100,6 +98,7 @@ FrmShow::FrmShow() {
 
 FrmShow::~FrmShow() {
   SetScreenSaverWindow(0);
+  monitors_.reset();
   ReleaseWindowDC();
 }
 
@@ -112,6 +111,9 @@ void FrmShow::ReleaseWindowDC() {
 
 void FrmShow::ShowModal() {
   Form_Load();
+  // The other monitors' windows first: this one, shown last, takes the
+  // keyboard.
+  monitors_->ShowOthers();
   showFullScreen();
   activateWindow();
   activationDue_ = true;
@@ -137,20 +139,60 @@ void FrmShow::Form_Load() {
   trap([&] { setCursor(Qt::WaitCursor); });
   trap([] { YieldToWindowSystem(); });
   trap([] { TheEngine().PrepareRun(RunMode::FullScreen); });
-  trap([&] {
-    const int width = ToInt16(GetSystemMetrics(SM_CXSCREEN));
-    const int height = ToInt16(GetSystemMetrics(SM_CYSCREEN));
-    const qreal ratio = devicePixelRatioF();
-    setGeometry(0, 0, static_cast<int>(width / ratio), static_cast<int>(height / ratio));
-    Form_Resize();
-  });
+  // This window covers the primary monitor; every other one gets its own.
+  trap([&] { Cover(monitors_->Lay()); });
   trap([] { YieldToWindowSystem(); });
   trap([&] {
     TheExitState().MoveCount = 0;
     s.ShowStarted = false;
   });
   trap([&] { MakeSurfaces(); });
+  trap([&] { monitors_->BuildOthers(); });
   trap([] { HideCursorFully(); });
+}
+
+// Without any monitor known, the primary screen's size at 0, 0.
+void FrmShow::Cover(const ShowMonitors::Lead& lead) {
+  if (lead.screen) {
+    setScreen(lead.screen);
+    setGeometry(lead.geometry);
+  } else {
+    const int width = ToInt16(GetSystemMetrics(SM_CXSCREEN));
+    const int height = ToInt16(GetSystemMetrics(SM_CYSCREEN));
+    const qreal ratio = devicePixelRatioF();
+    setGeometry(0, 0, static_cast<int>(width / ratio), static_cast<int>(height / ratio));
+  }
+  Form_Resize();
+}
+
+// The primary monitor changed during the run (or another one now leads):
+// a fresh flight on the new surface. Runs between passes, never in a yield
+// of the frame loop, so the window's context can be made anew.
+void FrmShow::CoverAnew(const ShowMonitors::Lead& lead) {
+  Engine& engine = TheEngine();
+  const ErrorTrap quietly = ErrorTrap::Silent();
+  leadFlies_ = false;
+  quietly([&] { engine.ReleaseSurfaces(); });
+  ReleaseWindowDC();
+  quietly([&] { Cover(lead); });
+  if (isFullScreen()) quietly([&] { showFullScreen(); });
+  quietly([&] { engine.PrepareRun(RunMode::FullScreen); });
+  quietly([&] { MakeSurfaces(); });
+  if (TheRunFlags().StopRequested) return;
+  leadFlies_ = Engine::CanPlaceOn(engine.SurfaceWidth, engine.SurfaceHeight);
+  quietly([&] {
+    if (leadFlies_) engine.PlaceAllObjects();
+  });
+}
+
+// Before every pass: the monitors followed, then what flies, this window's
+// flight first (its frames then pace the pass).
+std::vector<Engine*> FrmShow::FlyingEngines() {
+  const bool leadFlies = leadFlies_ && !closed_;
+  std::vector<Engine*> flying =
+      monitors_->Follow([this](const auto& lead) { CoverAnew(lead); }, leadFlies);
+  if (leadFlies) flying.insert(flying.begin(), &TheEngine());
+  return flying;
 }
 
 void FrmShow::MakeSurfaces() {
@@ -161,13 +203,10 @@ void FrmShow::MakeSurfaces() {
                               picName0_.get(), RunMode::FullScreen});
 }
 
-int FrmShow::ClientPixels(int logical) const {
-  return static_cast<int>(logical * devicePixelRatioF() + 0.5);
-}
 
 void FrmShow::Form_Resize() {
   ErrorTrap::Silent()([&] {
-    TheEngine().SetSurfaceSize(ToInt32(ClientPixels(width())), ToInt32(ClientPixels(height())));
+    TheEngine().SetSurfaceSize(ToInt32(ClientPixels(*this, width())), ToInt32(ClientPixels(*this, height())));
   });
   if (surface_) surface_->setGeometry(rect());
 }
@@ -183,6 +222,8 @@ void FrmShow::Form_Activate() {
   quietly([&] {
     if (placeable) engine.PlaceAllObjects();
   });
+  quietly([&] { monitors_->PlaceOthers(); });
+  leadFlies_ = placeable;
   s.ShowStarted = true;
   TheRunFlags().StopRequested = false;
   quietly([] { YieldToWindowSystem(); });
@@ -192,10 +233,9 @@ void FrmShow::Form_Activate() {
   }
   // A protected show never runs without holding keyboard and pointer.
   quietly([] { WaitForScreenSaverGrab(); });
-  // A surface too small for any object shows black until the user ends it.
-  quietly([&] {
-    if (placeable) engine.RunFrameLoop(RunMode::FullScreen);
-  });
+  // A surface too small for any object shows black until the user ends it;
+  // one loop drives the flights of every monitor.
+  quietly([&] { engine.RunFrameLoopOver([this] { return FlyingEngines(); }); });
 }
 
 bool FrmShow::Form_QueryUnload() {
@@ -208,6 +248,7 @@ void FrmShow::Form_Unload() {
   TheRunFlags().StopRequested = true;
   quietly([&] { ClearWindow(); });
   quietly([] { TheEngine().ReleaseSurfaces(); });
+  quietly([&] { monitors_->ReleaseOthers(); });
   quietly([] {
     if (PasswordsApply(TheShowState())) SetScreenSaverRunning(0);
   });
@@ -219,7 +260,7 @@ void FrmShow::Form_Unload() {
 void FrmShow::ClearWindow() {
   surface_->SetPacing(false);
   if (windowDC_)
-    BitBlt(windowDC_, 0, 0, ClientPixels(width()), ClientPixels(height()), 0, 0, 0, BLACKNESS);
+    BitBlt(windowDC_, 0, 0, ClientPixels(*this, width()), ClientPixels(*this, height()), 0, 0, 0, BLACKNESS);
 }
 
 // Any key, any button: the user is back. The character that a key also
@@ -228,10 +269,13 @@ void FrmShow::Form_KeyDown() { AskToClose(); }
 
 void FrmShow::Form_MouseDown() { AskToClose(); }
 
-void FrmShow::Form_MouseMove(float x, float y) {
+// Moves count on whichever window of the show they come, in its own client
+// area (its own edge band).
+void FrmShow::Form_MouseMove(float x, float y, const QWidget& window) {
   bool ask = false;
   ErrorTrap::Silent()([&] {
-    ask = MouseMoveAsksClose(x, y, ClientPixels(width()), ClientPixels(height()));
+    ask = MouseMoveAsksClose(x, y, ClientPixels(window, window.width()),
+                             ClientPixels(window, window.height()));
   });
   if (ask) AskToClose();
 }
@@ -264,8 +308,9 @@ void FrmShow::closeEvent(QCloseEvent* e) {
 }
 
 // Key preview: the window takes every key and pointer event before anything
-// inside it, and Tab moves no focus.
-bool FrmShow::HandleInput(QEvent* e, QPointF offset) {
+// inside it, and Tab moves no focus. The windows over the other monitors hand
+// theirs here too.
+bool FrmShow::TakeInput(QEvent* e, QPointF offset, const QWidget& window) {
   switch (e->type()) {
     case QEvent::KeyPress:
       Form_KeyDown();
@@ -275,8 +320,8 @@ bool FrmShow::HandleInput(QEvent* e, QPointF offset) {
       Form_MouseDown();
       return true;
     case QEvent::MouseMove: {
-      const QPointF p = (static_cast<QMouseEvent*>(e)->position() + offset) * devicePixelRatioF();
-      Form_MouseMove(static_cast<float>(p.x()), static_cast<float>(p.y()));
+      const QPointF p = (static_cast<QMouseEvent*>(e)->position() + offset) * window.devicePixelRatioF();
+      Form_MouseMove(static_cast<float>(p.x()), static_cast<float>(p.y()), window);
       return true;
     }
     default:
@@ -284,10 +329,10 @@ bool FrmShow::HandleInput(QEvent* e, QPointF offset) {
   }
 }
 
-bool FrmShow::event(QEvent* e) { return HandleInput(e, {}) || QWidget::event(e); }
+bool FrmShow::event(QEvent* e) { return TakeInput(e, {}, *this) || QWidget::event(e); }
 
 bool FrmShow::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == surface_ && HandleInput(e, surface_->pos())) return true;
+  if (watched == surface_ && TakeInput(e, surface_->pos(), *this)) return true;
   return QWidget::eventFilter(watched, e);
 }
 

@@ -1,19 +1,24 @@
 #pragma once
-// The full-screen show window: borderless, black, over the whole primary
-// screen, captioned "Orbelune" so that a second show finds it. It hosts one
-// run of the engine; its handlers are short and call the show's rules.
+// The full-screen show window: borderless, black, over the primary monitor,
+// captioned "Orbelune" so that a second show finds it. It hosts one run of
+// the engine; its handlers are short and call the show's rules. Every other
+// monitor gets a window of its own with a flight of its own (ShowMonitors),
+// driven by the same frame loop; input on any of them counts as input here.
 #include <QWidget>
 #include <memory>
 
+#include "hosts/show_input.h"
+#include "hosts/show_monitors.h"
 #include "platform/gdi.h"
 #include "platform/own_window_watch.h"
 
 namespace orbelune {
 
+class Engine;
 class SurfaceWidget;
 class TextCanvas;
 
-class FrmShow : public QWidget {
+class FrmShow : public QWidget, public ShowInput {
  public:
   FrmShow();
   ~FrmShow() override;
@@ -21,6 +26,9 @@ class FrmShow : public QWidget {
   // The modal show: load, show, then handle events until the window has
   // closed. The first show counts as the first activation.
   void ShowModal();
+
+  bool TakeInput(QEvent* e, QPointF offset, const QWidget& window) override;
+  void RequestClose() override { AskToClose(); }
 
  protected:
   bool event(QEvent* e) override;
@@ -38,18 +46,21 @@ class FrmShow : public QWidget {
   void Form_Unload();
   void Form_KeyDown();
   void Form_MouseDown();
-  void Form_MouseMove(float x, float y);
+  void Form_MouseMove(float x, float y, const QWidget& window);
 
   void AskToClose();
   void TakenAway(OwnWindowWatch::Act act);
-  bool HandleInput(QEvent* e, QPointF offset);
+  void Cover(const ShowMonitors::Lead& lead);
+  void CoverAnew(const ShowMonitors::Lead& lead);
+  std::vector<Engine*> FlyingEngines();
   void MakeSurfaces();
   void ClearWindow();
   void ReleaseWindowDC();
-  int ClientPixels(int logical) const;
 
   std::unique_ptr<TextCanvas> picName0_;  // hidden; the message is rendered on it
   SurfaceWidget* surface_ = nullptr;      // the client area that frames are shown on
+  std::unique_ptr<ShowMonitors> monitors_;  // the other monitors' windows
+  bool leadFlies_ = false;  // this window's surface has room for a flight
   HDC windowDC_ = 0;
   std::unique_ptr<OwnWindowWatch> watch_;  // what other programs do to the window
   bool windowGone_ = false;  // another program destroyed the native window

@@ -10,34 +10,15 @@
 namespace orbelune::test {
 namespace {
 
-// Pixels in the default message colour, blue (0x00FF0000 as 0x00BBGGRR),
-// smoothed edges included.
-int BluePixels(const Screenshot& s) {
-  int n = 0;
-  for (const std::uint32_t p : s.pixels) {
-    const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-    n += b > 150 && r < 60 && g < 60;
-  }
-  return n;
-}
-
 TEST_F(ShowTest, CoversTheScreenAndFliesTheMessageInItsColour) {
   StartShow();
   ASSERT_NE(window_, 0u);
   EXPECT_EQ(x_.Geometry(window_), (std::vector<int>{0, 0, x_.screenWidth(), x_.screenHeight()}));
   EXPECT_TRUE(x_.HasState(window_, "_NET_WM_STATE_SKIP_TASKBAR"));
   EXPECT_TRUE(x_.HasState(window_, "_NET_WM_STATE_FULLSCREEN"));
-  Screenshot before = x_.Capture();
-  int blue = BluePixels(before), changed = 0;
-  for (int i = 0; i < 20 && (blue < 50 || changed < 100); ++i) {
-    SleepSeconds(0.1);
-    const Screenshot now = x_.Capture();
-    changed = std::max(changed, Changed(before, now));
-    blue = std::max(blue, BluePixels(now));
-    before = now;
-  }
-  EXPECT_GE(changed, 100) << "frames do not change";
-  EXPECT_GE(blue, 50) << "no message in its colour";
+  const Flight flight = WatchFlight(x_, 20);
+  EXPECT_GE(flight.changed, 100) << "frames do not change";
+  EXPECT_GE(flight.blue, 50) << "no message in its colour";
   ASSERT_TRUE(Xdotool("key a"));
   ExpectEndsWithin(kEndSeconds);
 }

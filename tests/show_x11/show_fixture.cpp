@@ -5,17 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/posix/password_hash.h"
-#include "platform/posix/password_store.h"
-#include "platform/registry.h"
-
 namespace orbelune::test {
-
-int Changed(const Screenshot& a, const Screenshot& b) {
-  int n = 0;
-  for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
-  return n;
-}
 
 void ShowTest::StartShow() {
   show_ = std::make_unique<ShowProcess>(home_, std::vector<std::string>{"/s"});
@@ -44,13 +34,7 @@ bool ShowTest::WaitForWindow(const char* caption, bool shown, double seconds) {
   return false;
 }
 
-void ShowTest::SetPassword(const char* password) {
-  ::setenv("XDG_CONFIG_HOME", ConfigHome(home_).c_str(), 1);
-  const auto hash = HashPassword(password);
-  ASSERT_TRUE(hash.has_value());
-  EXPECT_FALSE(StorePasswordState(RegistryFilePath(), hash, true).has_value());
-  ::unsetenv("XDG_CONFIG_HOME");
-}
+void ShowTest::SetPassword(const char* password) { RequirePassword(home_, password); }
 
 void ShowTest::ExpectEndsWithin(double seconds) {
   ASSERT_TRUE(show_->WaitForExit(seconds)) << "the show goes on\n" << show_->ErrorOutput();

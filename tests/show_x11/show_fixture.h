@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/user.h"
+#include "show_x11/screen_checks.h"
 #include "show_x11/show_process.h"
 #include "show_x11/x_client.h"
 #include "support/test_support.h"
@@ -15,9 +16,6 @@ namespace orbelune::test {
 inline constexpr double kStartSeconds = 20.0;
 inline constexpr double kEndSeconds = 5.0;
 inline constexpr const char* kPasswordDialog = "Orbelune: Password";
-
-// Pixels that differ between two screenshots.
-int Changed(const Screenshot& a, const Screenshot& b);
 
 class ShowTest : public ::testing::Test {
  protected:

@@ -10,6 +10,12 @@
 #include <filesystem>
 #include <thread>
 
+#include <gtest/gtest.h>
+
+#include "platform/posix/password_hash.h"
+#include "platform/posix/password_store.h"
+#include "platform/registry.h"
+
 namespace orbelune::test {
 
 std::string ConfigHome(const TempDir& home) { return home.file("config"); }
@@ -67,6 +73,14 @@ bool ShowProcess::WaitForExit(double seconds) {
 
 std::string ShowProcess::ErrorOutput() const {
   return std::filesystem::exists(errorFile_) ? ReadFile(errorFile_) : std::string();
+}
+
+void RequirePassword(const TempDir& home, const char* password) {
+  ::setenv("XDG_CONFIG_HOME", ConfigHome(home).c_str(), 1);
+  const auto hash = HashPassword(password);
+  ASSERT_TRUE(hash.has_value());
+  EXPECT_FALSE(StorePasswordState(RegistryFilePath(), hash, true).has_value());
+  ::unsetenv("XDG_CONFIG_HOME");
 }
 
 bool Xdotool(const std::string& arguments) {

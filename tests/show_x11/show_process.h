@@ -36,6 +36,9 @@ class ShowProcess {
 // The configuration folder that a process started on `home` uses.
 std::string ConfigHome(const TempDir& home);
 
+// Stores `password`, required, where a process started on `home` looks.
+void RequirePassword(const TempDir& home, const char* password);
+
 // Runs an xdotool command line ("mousemove 10 10"); true when it succeeded.
 bool Xdotool(const std::string& arguments);
 

@@ -13,9 +13,12 @@ std::unique_ptr<T, decltype(&std::free)> Owned(T* reply) {
 
 }  // namespace
 
-XClient::XClient() {
-  c_ = xcb_connect(nullptr, nullptr);
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+XClient::XClient(const char* display) {
+  int number = 0;
+  c_ = xcb_connect(display, &number);
+  auto roots = xcb_setup_roots_iterator(xcb_get_setup(c_));
+  for (int i = 0; i < number && roots.rem; ++i) xcb_screen_next(&roots);
+  const xcb_screen_t* screen = roots.data;
   root_ = screen->root;
   width_ = screen->width_in_pixels;
   height_ = screen->height_in_pixels;
@@ -69,6 +72,23 @@ bool XClient::IsOnTop(xcb_window_t w) {
   for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i)
     if (IsViewable(children[i])) return children[i] == w;
   return false;
+}
+
+xcb_window_t XClient::FindByName(const std::string& caption) {
+  std::vector<xcb_window_t> queue{root_};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    auto name = Owned(xcb_get_property_reply(
+        c_, xcb_get_property(c_, 0, queue[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr));
+    if (name && i > 0 &&
+        std::string(static_cast<const char*>(xcb_get_property_value(name.get())),
+                    static_cast<std::size_t>(xcb_get_property_value_length(name.get()))) == caption)
+      return queue[i];
+    auto tree = Owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, queue[i]), nullptr));
+    if (!tree) continue;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    queue.insert(queue.end(), children, children + xcb_query_tree_children_length(tree.get()));
+  }
+  return 0;
 }
 
 bool XClient::HasState(xcb_window_t w, const std::string& state) {

@@ -17,7 +17,8 @@ struct Screenshot {
 
 class XClient {
  public:
-  XClient();
+  // The display of DISPLAY, or `display` (":N.S" names X screen S of it).
+  explicit XClient(const char* display = nullptr);
   ~XClient();
   XClient(const XClient&) = delete;
   XClient& operator=(const XClient&) = delete;
@@ -31,6 +32,8 @@ class XClient {
   bool IsViewable(xcb_window_t w);
   // x, y, width, height of a window relative to its parent.
   std::vector<int> Geometry(xcb_window_t w);
+  // A window under this screen's root with the caption, 0 when there is none.
+  xcb_window_t FindByName(const std::string& caption);
   // Whether the window's _NET_WM_STATE holds the named state.
   bool HasState(xcb_window_t w, const std::string& state);
   bool GrabKeyboard();

@@ -45,9 +45,12 @@ HWND FindWindowA(std::string_view caption) {
   xcb_connection_t* c = x.get();
   const xcb_atom_t netWmName = Atom(c, "_NET_WM_NAME");
   const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
-  // Breadth-first over the whole tree, so that windows a window manager has
-  // put into frames are found as well as unmapped ones.
-  std::vector<xcb_window_t> queue = Children(c, x.root());
+  // Breadth-first over the whole tree of every X screen (a program started
+  // on another screen of the display counts too), so that windows a window
+  // manager has put into frames are found as well as unmapped ones.
+  std::vector<xcb_window_t> queue;
+  for (auto s = xcb_setup_roots_iterator(xcb_get_setup(c)); s.rem; xcb_screen_next(&s))
+    for (xcb_window_t child : Children(c, s.data->root)) queue.push_back(child);
   for (std::size_t i = 0; i < queue.size(); ++i) {
     const xcb_window_t w = queue[i];
     if (NameIs(c, w, netWmName, utf8, caption) ||

@@ -1,0 +1,59 @@
+#pragma once
+// The show on one more monitor: a borderless black window over it, on top,
+// with a flight of its own (an engine over the user's settings and the
+// process's run flags) when the monitor has room for one. All its input goes
+// to the show; it never ends the run itself.
+#include <QWidget>
+#include <memory>
+
+#include "engine/engine.h"
+#include "hosts/show_areas.h"
+#include "platform/gdi.h"
+
+class QScreen;
+
+namespace orbelune {
+
+class ShowInput;
+class SurfaceWidget;
+class TextCanvas;
+
+class MonitorWindow : public QWidget {
+ public:
+  // `pixels` is the area's size in device pixels, `geometry` its place in
+  // the toolkit's units on `screen`.
+  MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geometry, const ShowArea& area);
+  ~MonitorWindow() override;  // releases what Build made
+
+  const ShowArea& Area() const { return area_; }
+  // The load's part: the run values, the surface size and Make_DCs. Its
+  // errors are not reported: the primary's load reports the same ones.
+  void Build();
+  void ShowOver();  // on the screen, full screen, without taking the focus
+  void Place();     // the activation's part: PlaceAllObjects when it flies
+  // This window's engine while it has a flight to draw.
+  Engine* Flying();
+  // Whether its frames wait for the beat of the refresh. One surface of a
+  // pass paces it; the frames of the others follow it at once.
+  void Pace(bool on);
+  // The close handler's part: black at once, the surfaces released.
+  void Release();
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  ShowInput& show_;
+  ShowArea area_;
+  Engine engine_;
+  std::unique_ptr<TextCanvas> canvas_;
+  SurfaceWidget* surface_ = nullptr;
+  HDC windowDC_ = 0;
+  bool built_ = false;
+  bool placed_ = false;
+};
+
+}  // namespace orbelune

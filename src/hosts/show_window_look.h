@@ -1,0 +1,10 @@
+#pragma once
+// What every window of the full-screen show is: borderless, on top, black,
+// taking keys and pointer moves, F1 being one more key that ends the show.
+class QWidget;
+
+namespace orbelune {
+
+void MakeShowWindow(QWidget& window);
+
+}  // namespace orbelune

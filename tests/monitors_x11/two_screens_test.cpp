@@ -1,0 +1,123 @@
+// The full-screen show on a display of two X screens of different sizes: a
+// flight on each, input on either ends it, the password dialog on the first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "monitors_x11/two_screen_server.h"
+#include "show_x11/screen_checks.h"
+#include "show_x11/show_process.h"
+#include "show_x11/x_client.h"
+
+namespace orbelune::test {
+namespace {
+
+constexpr double kStartSeconds = 20.0;
+constexpr double kEndSeconds = 5.0;
+constexpr const char* kShow = "Orbelune";
+constexpr const char* kMonitor = "Orbelune Monitor";
+constexpr const char* kDialog = "Orbelune: Password";
+
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point In(double seconds) {
+  return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+class TwoScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.Up()) << "no Xvfb with two screens";
+    first_ = std::make_unique<XClient>(server_.Screen(0).c_str());
+    second_ = std::make_unique<XClient>(server_.Screen(1).c_str());
+    ASSERT_EQ(second_->screenWidth(), TwoScreenServer::kWidth1);
+  }
+
+  // Starts /s and waits until a window of it is on each screen, each
+  // showing something other than black.
+  void StartShow() {
+    show_ = std::make_unique<ShowProcess>(home_, std::vector<std::string>{"/s"});
+    const auto deadline = In(kStartSeconds);
+    while (Clock::now() < deadline && show_->Running()) {
+      window_ = first_->FindByName(kShow);
+      monitor_ = second_->FindByName(kMonitor);
+      if (window_ && monitor_ && first_->IsViewable(window_) && second_->IsViewable(monitor_) &&
+          NonBlack(first_->Capture()) > 0 && NonBlack(second_->Capture()) > 0)
+        return;
+      SleepSeconds(0.05);
+    }
+    FAIL() << "the show did not come up on both screens";
+  }
+
+  bool WaitForDialog(XClient& screen, double seconds) {
+    const auto deadline = In(seconds);
+    while (Clock::now() < deadline) {
+      const xcb_window_t w = screen.FindByName(kDialog);
+      if (w && screen.IsViewable(w)) return true;
+      SleepSeconds(0.05);
+    }
+    return false;
+  }
+
+  void ExpectEndsWithin(double seconds) {
+    ASSERT_TRUE(show_->WaitForExit(seconds)) << "the show goes on";
+    EXPECT_EQ(show_->status(), 0);
+    EXPECT_EQ(first_->FindByName(kShow), 0u);
+    EXPECT_EQ(second_->FindByName(kMonitor), 0u);
+  }
+
+  std::string Id(xcb_window_t w) const { return std::to_string(w); }
+
+  TwoScreenServer server_;
+  std::unique_ptr<XClient> first_, second_;
+  TempDir home_;
+  std::unique_ptr<ShowProcess> show_;
+  xcb_window_t window_ = 0, monitor_ = 0;
+};
+
+TEST_F(TwoScreensTest, EachScreenFliesItsOwnFlightAndAKeyOnTheSecondEndsTheShow) {
+  StartShow();
+  EXPECT_EQ(first_->Geometry(window_),
+            (std::vector<int>{0, 0, TwoScreenServer::kWidth0, TwoScreenServer::kHeight0}));
+  EXPECT_EQ(second_->Geometry(monitor_),
+            (std::vector<int>{0, 0, TwoScreenServer::kWidth1, TwoScreenServer::kHeight1}));
+  EXPECT_TRUE(second_->HasState(monitor_, "_NET_WM_STATE_SKIP_TASKBAR"));
+  EXPECT_TRUE(WatchFlight(*first_, 30).Seen()) << "the first screen does not fly";
+  EXPECT_TRUE(WatchFlight(*second_, 30).Seen()) << "the second screen does not fly";
+  // The keyboard on the second screen's window.
+  ASSERT_TRUE(Xdotool("windowfocus --sync " + Id(monitor_)));
+  ASSERT_TRUE(Xdotool("key a"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+TEST_F(TwoScreensTest, AClickOnTheSecondScreenEndsTheShow) {
+  StartShow();
+  ASSERT_TRUE(Xdotool("mousemove --screen 1 400 300"));
+  ASSERT_TRUE(Xdotool("click 1"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+TEST_F(TwoScreensTest, AKeyOnTheFirstScreenEndsTheShow) {
+  StartShow();
+  ASSERT_TRUE(Xdotool("key space"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+TEST_F(TwoScreensTest, WithAPasswordAKeyOnTheSecondScreenAsksOnTheFirst) {
+  RequirePassword(home_, "sesame");
+  StartShow();
+  ASSERT_TRUE(Xdotool("windowfocus --sync " + Id(monitor_)));
+  ASSERT_TRUE(Xdotool("key x"));
+  ASSERT_TRUE(WaitForDialog(*first_, kEndSeconds)) << "no password dialog on the first screen";
+  EXPECT_EQ(second_->FindByName(kDialog), 0u);
+  ASSERT_TRUE(Xdotool("type --delay 30 sesame"));
+  ASSERT_TRUE(Xdotool("key Return"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
+}  // namespace
+}  // namespace orbelune::test
