@@ -25,6 +25,11 @@ bool Engine::CanPlaceOn(std::int32_t width, std::int32_t height) {
   return width >= kMinSurface && height >= kMinSurface && width <= kMaxSide && height <= kMaxSide;
 }
 
+void Engine::ReportNoErrors() {
+  reportsErrors_ = false;
+  frameTrap_ = ErrorTrap::Silent();
+}
+
 void Engine::SetClock(std::function<double()> clock) {
   clock_ = clock ? std::move(clock) : std::function<double()>(&ExactClockSeconds);
 }

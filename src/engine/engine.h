@@ -96,6 +96,11 @@ class Engine {
   // precision); the system clock unless a test installs another.
   void SetClock(std::function<double()> clock);
 
+  // For an engine whose errors another one of the same run already reports
+  // (the show on a monitor other than the primary, over the same settings):
+  // from now on its failing statements are skipped without a word.
+  void ReportNoErrors();
+
   // The run values, readable by hosts and tests.
   std::int32_t SurfaceWidth = 0, SurfaceHeight = 0, CenterX = 0, CenterY = 0;
   std::int32_t PreviewWidth = 0, PreviewHeight = 0;
@@ -133,6 +138,7 @@ class Engine {
   // way each time (a hand-edited speed that makes the slowness 0) is told
   // once a run, not once for every object of every frame.
   ErrorTrap frameTrap_;
+  bool reportsErrors_ = true;
 
   void InitObject(FlyingObject& o);
   void Step(FlyingObject& o, std::int16_t c);

@@ -31,7 +31,8 @@ void Engine::Make_DCs(const HostSurface& host) {
   const bool full = host.mode == RunMode::FullScreen;
   // A value that fails (a colour that does not read) fails for every size:
   // it is told once, not 36 times.
-  ErrorTrap trap{full ? "Show - Make_DCs" : "Preview - Make_DCs", {5, 6, 380}};
+  ErrorTrap trap = reportsErrors_ ? ErrorTrap{full ? "Show - Make_DCs" : "Preview - Make_DCs", {5, 6, 380}}
+                                  : ErrorTrap::Silent();
   trap.ReportingEachCodeOnce();
   const std::int16_t maxSize = full ? 36 : 18;
   const std::string& text = settings_.UserText;

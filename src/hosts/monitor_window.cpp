@@ -16,18 +16,6 @@ namespace {
 
 constexpr int kCanvasPixels = 100;  // Make_DCs sizes it for the message
 
-// Errors of a statement run here are not reported.
-class QuietReporting {
- public:
-  QuietReporting() : previous_(CurrentErrorReporter()) { SetErrorReporter(nullptr); }
-  ~QuietReporting() { SetErrorReporter(previous_); }
-  QuietReporting(const QuietReporting&) = delete;
-  QuietReporting& operator=(const QuietReporting&) = delete;
-
- private:
-  ErrorReporter previous_;
-};
-
 }  // namespace
 
 MonitorWindow::MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geometry,
@@ -36,6 +24,8 @@ MonitorWindow::MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geom
       area_(area),
       engine_(TheProgram().settings, TheRunFlags()),
       canvas_(std::make_unique<TextCanvas>(kCanvasPixels, kCanvasPixels)) {
+  // The primary's run reports the same errors of the same settings.
+  engine_.ReportNoErrors();
   setObjectName("frmShowMonitor");
   setWindowTitle("Orbelune Monitor");
   MakeShowWindow(*this);
@@ -60,7 +50,6 @@ MonitorWindow::~MonitorWindow() {
 void MonitorWindow::Build() {
   const std::int32_t width = area_.rect.right - area_.rect.left;
   const std::int32_t height = area_.rect.bottom - area_.rect.top;
-  const QuietReporting quiet;
   const ErrorTrap quietly = ErrorTrap::Silent();
   quietly([&] { engine_.PrepareRun(RunMode::FullScreen); });
   quietly([&] { engine_.SetSurfaceSize(width, height); });

@@ -27,7 +27,8 @@ class MonitorWindow : public QWidget {
 
   const ShowArea& Area() const { return area_; }
   // The load's part: the run values, the surface size and Make_DCs. Its
-  // errors are not reported: the primary's load reports the same ones.
+  // errors, like its frames', are not reported: the primary's run reports
+  // the same ones.
   void Build();
   void ShowOver();  // on the screen, full screen, without taking the focus
   void Place();     // the activation's part: PlaceAllObjects when it flies

@@ -40,6 +40,33 @@ TEST_P(SlownessZero, IsReportedOnceARunAndTheFramesGoOn) {
 INSTANTIATE_TEST_SUITE_P(HandEditedSpeeds, SlownessZero,
                          ::testing::Values<std::int16_t>(109, 110, 111, -32658, -32768));
 
+// The engines of a run's other surfaces report nothing of what the first one
+// reports: a colour that does not read (Make_DCs) and a speed that divides by
+// zero (every frame).
+TEST(ReportNoErrors, SkipsFailingStatementsWithoutAWordAndStillDraws) {
+  Settings s = test::LargestSettings();
+  s.Playspeed = 110;
+  s.UserColor = "green";
+  for (const bool reports : {true, false}) {
+    test::ReportedErrors errors;
+    RunFlags flags;
+    Engine engine(s, flags);
+    if (!reports) engine.ReportNoErrors();
+    test::ScreenCapture screen(320, 200);
+    TextCanvas canvas(100, 100);
+    const HDC window = CreateWindowDC(screen, 320, 200);
+    engine.PrepareRun(RunMode::FullScreen);
+    engine.SetSurfaceSize(320, 200);
+    engine.Make_DCs(HostSurface{window, 320, 200, &canvas, RunMode::FullScreen});
+    engine.PlaceAllObjects();
+    for (int frame = 0; frame < 5; ++frame) engine.NextFrame();
+    EXPECT_EQ(errors.entries().size(), reports ? 2u : 0u) << reports;
+    EXPECT_EQ(screen.Frames(), 5);
+    engine.ReleaseSurfaces();
+    DeleteDC(window);
+  }
+}
+
 // The widest surface a run accepts. A star that has flown past 32752 has a
 // right edge beyond 16 bits: it is not drawn, and no edge of the star drawn
 // before it stands in (which drew a bar across the whole surface).
