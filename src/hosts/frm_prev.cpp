@@ -1,15 +1,18 @@
 #include "hosts/frm_prev.h"
 
 #include <QPalette>
+#include <cmath>
 
 #include "core/error_trap.h"
 #include "core/runtime_error.h"
 #include "engine/engine.h"
 #include "engine/run_flags.h"
 #include "hosts/frm_prev_form.h"
+#include "platform/message_box.h"
 #include "platform/pointer.h"
 #include "platform/qt/surface_widget.h"
 #include "startup/program.h"
+#include "startup/report_error.h"
 
 namespace orbelune {
 namespace {
@@ -45,6 +48,7 @@ FrmPrev::FrmPrev()
 FrmPrev::~FrmPrev() {
   Close();
   DeleteDC(picture1DC_);
+  if (reporterBeforeStop_) SetErrorReporter(*reporterBeforeStop_);
 }
 
 HWND FrmPrev::hWnd() const { return static_cast<HWND>(winId()); }
@@ -53,7 +57,8 @@ HWND FrmPrev::Picture1Hwnd() const { return static_cast<HWND>(Picture1->winId())
 
 HDC FrmPrev::Picture1DC() {
   if (!picture1DC_) {
-    picture1DC_ = CreateWindowDC(Picture1->Target(), Picture1->width(), Picture1->height());
+    const Engine& engine = TheEngine();
+    picture1DC_ = CreateWindowDC(Picture1->Target(), engine.PreviewWidth, engine.PreviewHeight);
   }
   return picture1DC_;
 }
@@ -77,10 +82,25 @@ void FrmPrev::Load() {
     Close();
     return;
   }
-  trap([&] { Picture1->setGeometry(0, 0, engine.PreviewWidth, engine.PreviewHeight); });
+  // The end of the preview window must be noticed even while a message box
+  // waits for an answer, when the frame loop is not asking.
+  parentWatch_ = std::make_unique<WindowWatch>(parent, [this](WindowWatch::Change change) {
+    if (change == WindowWatch::Change::Destroyed) Stop();
+  });
+  trap([&] { PlacePicture(engine.PreviewWidth, engine.PreviewHeight); });
+  // A window that cannot take the picture (an input-only one, or one gone
+  // since its size was read) ends the preview: the picture is drawn inside
+  // the preview window or nowhere.
+  bool embedded = false;
+  trap([&] { embedded = SetParent(Picture1Hwnd(), parent) != 0; });
+  if (!embedded) {
+    Close();
+    return;
+  }
   trap([&] {
-    SetParent(Picture1Hwnd(), parent);
     Picture1->show();
+    // Exactly the client area, in the display's pixels at any scale factor.
+    MoveWindow(Picture1Hwnd(), 0, 0, engine.PreviewWidth, engine.PreviewHeight, true);
   });
   trap([&] { engine.PrepareRun(RunMode::Preview); });
   trap([&] { engine.SetSurfaceSize(engine.PreviewWidth, engine.PreviewHeight); });
@@ -102,14 +122,35 @@ void FrmPrev::Load() {
   Close();
 }
 
+// The toolkit places widgets in its own units, which the scale factor makes
+// larger than the display's pixels: the picture gets at least the client
+// area here and exactly it once it is in the preview window.
+void FrmPrev::PlacePicture(int width, int height) {
+  const qreal ratio = Picture1->devicePixelRatioF();
+  Picture1->setGeometry(0, 0, static_cast<int>(std::ceil(width / ratio)),
+                        static_cast<int>(std::ceil(height / ratio)));
+}
+
 void FrmPrev::Msghook1Message(std::int32_t message) {
   if (message != WM_CLOSE) return;
   // Out of the preview window before that window is destroyed; Picture1 lives
   // on, hidden, in this one.
   SetParent(Picture1Hwnd(), hWnd());
-  RunFlags& flags = TheRunFlags();
-  flags.MouseExit = true;
-  flags.StopRequested = true;
+  TheRunFlags().MouseExit = true;
+  Stop();
+}
+
+// Told to stop (a close request, a stop signal, or the preview window gone),
+// the preview waits for no one any more: the user who could answer a message
+// box may be gone with the display settings. A box that is up closes, and
+// later errors go to standard error, as under a screen-saver daemon.
+void FrmPrev::Stop() {
+  TheRunFlags().StopRequested = true;
+  if (!reporterBeforeStop_) {
+    reporterBeforeStop_ = CurrentErrorReporter();
+    SetErrorReporter(&PrintError);
+  }
+  CloseMessageBoxes();
 }
 
 // The close handler: the surfaces go, nothing else changes.

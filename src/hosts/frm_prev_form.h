@@ -5,11 +5,14 @@
 // run happens in Load(), which closes the host at its end.
 #include <QWidget>
 #include <memory>
+#include <optional>
 
+#include "core/error_trap.h"
 #include "platform/gdi.h"
 #include "platform/msghook.h"
 #include "platform/text_canvas.h"
 #include "platform/user.h"
+#include "platform/window_watch.h"
 
 namespace orbelune {
 
@@ -23,7 +26,8 @@ class FrmPrev : public QWidget {
   ~FrmPrev() override;
 
   // The load handler: embeds Picture1, runs the engine on it until a close
-  // request comes or the preview window is gone, then closes the host.
+  // request or a stop signal comes or the preview window is gone, then closes
+  // the host. A window that cannot take Picture1 ends it at once.
   void Load();
 
   HWND hWnd() const;
@@ -31,12 +35,16 @@ class FrmPrev : public QWidget {
 
  private:
   void Msghook1Message(std::int32_t message);
+  void Stop();
   void Close();
+  void PlacePicture(int width, int height);
   HDC Picture1DC();
 
   std::unique_ptr<SurfaceWidget> Picture1;
   TextCanvas picName0;
   Msghook Msghook1;
+  std::unique_ptr<WindowWatch> parentWatch_;
+  std::optional<ErrorReporter> reporterBeforeStop_;
   RECT parentClient_{};
   HDC picture1DC_ = 0;
   bool closed_ = false;

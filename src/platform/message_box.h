@@ -14,4 +14,9 @@ inline constexpr int IDOK = 1;
 // standard error, and the call returns IDOK at once.
 int MsgBox(std::string_view prompt, int style, std::string_view caption);
 
+// Closes every message box that is waiting for an answer, as if its OK button
+// had been pressed: for a run that has been told to stop and must not wait
+// for a user who may be gone.
+void CloseMessageBoxes();
+
 }  // namespace orbelune

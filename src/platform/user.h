@@ -40,6 +40,11 @@ int GetClientRect(HWND window, RECT& rect);
 HWND SetParent(HWND child, HWND parent);
 // Non-zero while the handle names an existing window.
 int IsWindow(HWND window);
+// Moves `window` to `x`, `y` of its parent and gives it `width` x `height`
+// pixels of the display (device pixels, whatever the toolkit's scale);
+// non-zero on success. The window system repaints what the move uncovers, so
+// `repaint` changes nothing here.
+int MoveWindow(HWND window, int x, int y, int width, int height, bool repaint);
 
 inline constexpr int GWW_HWNDPARENT = -8;
 // With GWW_HWNDPARENT: makes `value` the owner of `window` (a window that stays

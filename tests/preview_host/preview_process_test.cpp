@@ -3,6 +3,7 @@
 // of that window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@ constexpr double kStartSeconds = 15.0;
 
 class PreviewProcessTest : public ::testing::Test {
  protected:
-  std::unique_ptr<test::ChildProcess> StartPreview(std::uint32_t window) {
-    return test::StartOrbelune({"/p", std::to_string(window)}, home);
+  std::unique_ptr<test::ChildProcess> StartPreview(std::uint32_t window,
+                                                   std::vector<std::string> env = {}) {
+    return test::StartOrbelune({"/p", std::to_string(window)}, home, std::move(env));
   }
 
   // The picture that the preview put into `window`, once it is there.
@@ -59,6 +61,93 @@ TEST_F(PreviewProcessTest, FillsTheWindowWithChangingFrames) {
   EXPECT_TRUE(preview->running());
   preview->Signal(SIGTERM);
   test::ExpectCleanEnd(*preview);
+}
+
+// The toolkit's scale factor makes its units larger than the display's pixels;
+// the preview window's client area is in the display's pixels.
+TEST_F(PreviewProcessTest, ThePictureCoversExactlyTheClientAreaAtEveryScaleFactor) {
+  const struct {
+    const char* scale;
+    int width, height;
+  } cases[] = {{"1", 152, 112}, {"2", 152, 112}, {"2", 153, 113}, {"1.5", 161, 97}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("scale ") + c.scale + ", " + std::to_string(c.width) + " x " +
+                 std::to_string(c.height));
+    const xcb_window_t parent = other.CreateWindow(c.width, c.height);
+    auto preview = StartPreview(parent, {std::string("QT_SCALE_FACTOR=") + c.scale});
+    const xcb_window_t picture = WaitForPicture(parent);
+    ASSERT_NE(picture, 0u) << preview->ErrorOutput();
+    // The size may settle just after the picture arrives.
+    const test::ForeignDisplay::Geometry clientArea{0, 0, c.width, c.height};
+    test::WaitUntil(kStartSeconds, [&] { return other.GeometryOf(picture) == clientArea; });
+    EXPECT_EQ(other.GeometryOf(picture), clientArea);
+
+    // The white window is covered up to its last row and column (its corners
+    // are black, once no star passes there) ...
+    EXPECT_TRUE(test::WaitUntil(kStartSeconds, [&] {
+      const auto pixels = other.Pixels(parent, c.width, c.height);
+      const std::size_t w = static_cast<std::size_t>(c.width);
+      return !pixels.empty() && pixels[0] == 0 && pixels[w - 1] == 0 &&
+             pixels[pixels.size() - w] == 0 && pixels.back() == 0;
+    })) << "a corner of the preview window is not covered";
+    // ... and frames reach every quarter of it.
+    const int halfW = c.width / 2, halfH = c.height / 2;
+    const struct {
+      int x, y;
+    } quarters[] = {{0, 0}, {halfW, 0}, {0, halfH}, {halfW, halfH}};
+    for (const auto& q : quarters) {
+      SCOPED_TRACE("quarter at " + std::to_string(q.x) + ", " + std::to_string(q.y));
+      EXPECT_TRUE(test::WaitUntil(kStartSeconds, [&] {
+        const auto pixels = other.Pixels(parent, c.width - halfW, c.height - halfH, q.x, q.y);
+        return std::any_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p != 0; });
+      })) << "nothing is drawn there";
+    }
+    preview->Signal(SIGTERM);
+    test::ExpectCleanEnd(*preview);
+    other.Destroy(parent);
+  }
+}
+
+// The picture goes into the preview window or nowhere: never onto the screen.
+TEST_F(PreviewProcessTest, AWindowThatCannotTakeThePictureEndsThePreviewWithoutDrawing) {
+  const xcb_window_t inputOnly = other.CreateInputOnlyWindow(200, 150);
+  other.WatchTopLevelMaps();
+  auto preview = StartPreview(inputOnly);
+  test::ExpectCleanEnd(*preview);
+  EXPECT_TRUE(other.TopLevelMaps().empty()) << "a window of the preview was shown on the screen";
+  EXPECT_TRUE(other.Children(inputOnly).empty());
+}
+
+// Settings that make building the text fail bring a message box for every
+// text size; a stop must not wait until someone has answered them all.
+TEST_F(PreviewProcessTest, AStopEndsThePreviewEvenWhileAMessageBoxWaits) {
+  test::WriteFile(home.file("orbelune.ini"), "[orbelune]\nUserColor=green\n");
+  const struct {
+    const char* how;
+    int signal;  // 0: the preview window destroyed; -1: a close request
+  } cases[] = {{"preview window gone", 0}, {"SIGTERM", SIGTERM}, {"close request", -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    const xcb_window_t parent = other.CreateWindow(200, 150);
+    auto preview = test::StartOrbeluneCopy({"/p", std::to_string(parent)}, home);
+    const xcb_window_t picture = WaitForPicture(parent);
+    ASSERT_NE(picture, 0u) << preview->ErrorOutput();
+    ASSERT_TRUE(test::WaitUntil(kStartSeconds,
+                                [] { return FindWindowA("SCRNSAVE:Orbelune 32") != 0; }))
+        << "no message box came up";
+    if (c.signal > 0)
+      preview->Signal(c.signal);
+    else if (c.signal < 0)
+      other.SendClose(picture);
+    else
+      other.Destroy(parent);
+    test::ExpectCleanEnd(*preview, 10.0);
+    EXPECT_EQ(FindWindowA("SCRNSAVE:Orbelune 32"), 0u);
+    // What no one answered is still told, where a daemon's log would keep it.
+    EXPECT_NE(preview->ErrorOutput().find("Preview - Make_DCs"), std::string::npos)
+        << preview->ErrorOutput();
+    if (c.signal != 0) other.Destroy(parent);
+  }
 }
 
 TEST_F(PreviewProcessTest, ACloseRequestOrAStopSignalTakesThePictureBackAndEnds) {

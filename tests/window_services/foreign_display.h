@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +18,10 @@ class ForeignDisplay {
  public:
   struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Geometry&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Geometry& g) {
+      return out << g.width << " x " << g.height << " at " << g.x << ", " << g.y;
+    }
   };
 
   ForeignDisplay() {
@@ -42,6 +47,41 @@ class ForeignDisplay {
     xcb_map_window(c_, w);
     Sync();
     return w;
+  }
+
+  // A mapped window that takes input but shows nothing (class InputOnly): no
+  // window that draws can be a child of it.
+  xcb_window_t CreateInputOnlyWindow(int width, int height, int x = 20, int y = 20) {
+    const xcb_window_t w = xcb_generate_id(c_);
+    const std::uint32_t values[] = {1};
+    xcb_create_window(c_, 0, w, screen_->root, static_cast<std::int16_t>(x),
+                      static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c_, w);
+    Sync();
+    return w;
+  }
+
+  // From now on, notes every window mapped straight onto the root window, where
+  // it would show as a window of its own.
+  void WatchTopLevelMaps() {
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c_, screen_->root, XCB_CW_EVENT_MASK, &mask);
+    Sync();
+  }
+
+  // The windows mapped onto the root window since WatchTopLevelMaps.
+  std::vector<xcb_window_t> TopLevelMaps() {
+    Sync();
+    while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
+      if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+        const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+        if (map->event == screen_->root) mapped_.push_back(map->window);
+      }
+      std::free(event);
+    }
+    return mapped_;
   }
 
   void Destroy(xcb_window_t w) {
@@ -126,6 +166,7 @@ class ForeignDisplay {
  private:
   xcb_connection_t* c_ = nullptr;
   xcb_screen_t* screen_ = nullptr;
+  std::vector<xcb_window_t> mapped_;
 };
 
 }  // namespace orbelune::test

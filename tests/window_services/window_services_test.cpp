@@ -28,6 +28,13 @@ class BusyWidget : public QWidget {
   int frames_ = 0;
 };
 
+// A frameless top-level window of ours, 50 x 40; returns its id.
+HWND MakeOwnWindow(QWidget& window) {
+  window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  window.setGeometry(0, 0, 50, 40);
+  return static_cast<HWND>(window.winId());
+}
+
 void YieldFor(int milliseconds) {
   QElapsedTimer clock;
   clock.start();
@@ -66,9 +73,7 @@ TEST(WindowServicesTest, SetParentMovesOurWindowIntoAnotherProgramsWindow) {
   test::ForeignDisplay other;
   const HWND parent = other.CreateWindow(200, 150);
   QWidget ours;
-  ours.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  ours.setGeometry(0, 0, 50, 40);
-  const auto child = static_cast<HWND>(ours.winId());
+  const HWND child = MakeOwnWindow(ours);
 
   EXPECT_EQ(SetParent(child, parent), other.root());
   EXPECT_EQ(other.Children(parent), std::vector<xcb_window_t>{child});
@@ -82,6 +87,33 @@ TEST(WindowServicesTest, SetParentMovesOurWindowIntoAnotherProgramsWindow) {
   EXPECT_TRUE(other.Children(parent).empty());
   EXPECT_EQ(SetParent(child, kNoSuchWindow), 0u);
   EXPECT_EQ(SetParent(kNoSuchWindow, parent), 0u);
+}
+
+TEST(WindowServicesTest, SetParentFailsForAParentThatCannotHoldOurWindow) {
+  test::ForeignDisplay other;
+  const HWND inputOnly = other.CreateInputOnlyWindow(200, 150);
+  QWidget ours;
+  const HWND child = MakeOwnWindow(ours);
+  RECT rect;
+  EXPECT_NE(GetClientRect(inputOnly, rect), 0);  // it is a window, with a size
+  EXPECT_EQ(SetParent(child, inputOnly), 0u);
+  EXPECT_TRUE(other.Children(inputOnly).empty());
+}
+
+TEST(WindowServicesTest, MoveWindowPlacesAndSizesInTheDisplaysPixels) {
+  test::ForeignDisplay other;
+  const HWND parent = other.CreateWindow(200, 150);
+  QWidget ours;
+  const HWND child = MakeOwnWindow(ours);
+  ASSERT_NE(SetParent(child, parent), 0u);
+
+  EXPECT_NE(MoveWindow(child, 3, 4, 153, 113, true), 0);
+  EXPECT_EQ(other.GeometryOf(child), (test::ForeignDisplay::Geometry{3, 4, 153, 113}));
+
+  EXPECT_EQ(MoveWindow(child, 0, 0, 0, 10, true), 0);  // no window is empty
+  EXPECT_EQ(MoveWindow(kNoSuchWindow, 0, 0, 10, 10, true), 0);
+  EXPECT_EQ(MoveWindow(0, 0, 0, 10, 10, true), 0);
+  SetParent(child, other.root());
 }
 
 TEST(WindowServicesTest, AParentThatVanishesRaisesNoXErrorInOurProcess) {

@@ -27,4 +27,12 @@ int MsgBox(std::string_view prompt, int style, std::string_view caption) {
   return IDOK;
 }
 
+void CloseMessageBoxes() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    if (box && box->objectName() == "orbeluneMessageBox" && box->isVisible())
+      box->done(QMessageBox::Ok);
+  }
+}
+
 }  // namespace orbelune

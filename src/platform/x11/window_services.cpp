@@ -1,7 +1,10 @@
-// GetClientRect, SetParent and IsWindow over the shared connection. Every
+// GetClientRect, SetParent, MoveWindow and IsWindow over the shared connection. Every
 // request is checked, so a window of another program that has just vanished
 // makes the call fail instead of raising an X error.
 #include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 #include "platform/user.h"
 #include "platform/x11/qt_connection.h"
@@ -72,6 +75,24 @@ HWND SetParent(HWND child, HWND parent) {
     return 0;
   }
   return oldParent;
+}
+
+int MoveWindow(HWND window, int x, int y, int width, int height, bool) {
+  XConnection& c = SharedXConnection();
+  if (!c || window == 0 || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return 0;
+  // The toolkit may still be placing the window itself; this move comes after.
+  SyncToolkitConnection();
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
+                                  static_cast<std::uint32_t>(width),
+                                  static_cast<std::uint32_t>(height)};
+  xcb_generic_error_t* error = xcb_request_check(
+      c.get(), xcb_configure_window_checked(c.get(), window,
+                                            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y |
+                                                XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                                            values));
+  const bool failed = error != nullptr;
+  std::free(error);
+  return failed ? 0 : 1;
 }
 
 int IsWindow(HWND window) {
