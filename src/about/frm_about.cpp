@@ -8,6 +8,7 @@
 #include "about/about_texts.h"
 #include "about/logo.h"
 #include "core/error_trap.h"
+#include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/shell.h"
 #include "startup/center_form.h"
@@ -200,6 +201,7 @@ void FrmAbout::Label1Click(int index) {
 }
 
 void ShowFrmAboutModal(QWidget* setupDialog, QLabel* statusLine) {
+  const KeyboardReturn back;
   FrmAbout box(setupDialog, statusLine);
   box.Load();
   box.exec();

@@ -54,7 +54,7 @@ class FrmAbout : public QDialog {
 };
 
 // Opens the About box modally over the setup dialog and returns when it has
-// closed.
+// closed, with the window that was active (the dialog) active again.
 void ShowFrmAboutModal(QWidget* setupDialog, QLabel* statusLine);
 
 }  // namespace orbelune

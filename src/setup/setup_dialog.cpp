@@ -13,6 +13,7 @@
 #include "core/error_trap.h"
 #include "platform/message_box.h"
 #include "platform/pointer.h"
+#include "platform/qt/keyboard_return.h"
 #include "platform/toolkit.h"
 #include "settings/settings_file.h"
 #include "setup/program_end.h"
@@ -185,8 +186,7 @@ void SetupDialog::OnCommand(int index) {
       setEnabled(false);
       StartShow();
       setEnabled(true);
-      activateWindow();
-      raise();
+      ReturnKeyboardTo(this);
       Activate();
       if (focused) {
         refocusing_ = true;

@@ -9,11 +9,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/user.h"
 #include "support/test_support.h"
+#include "window_services/foreign_display.h"
 
 namespace orbelune {
 namespace {
@@ -67,6 +70,7 @@ class SetupProgram {
     std::filesystem::create_directories(std::filesystem::path(ini_).parent_path());
     test::WriteFile(ini_, text);
   }
+  void WriteHelp(const std::string& html) { test::WriteFile(dir_.file("orbelune.hlp"), html); }
   std::string Settings() const { return test::ReadFile(ini_); }
   bool SettingsExist() const { return std::filesystem::exists(ini_); }
 
@@ -116,6 +120,12 @@ class SetupProgram {
   pid_t pid_ = 0;
   HWND dialog_ = 0;
 };
+
+// The window that has the keyboard, 0 for none.
+HWND FocusedWindow() {
+  const std::string focused = Output("xdotool getwindowfocus");
+  return focused.empty() ? 0 : static_cast<HWND>(std::stoul(focused));
+}
 
 bool Has(const std::string& text, const std::string& line) {
   return text.find(line + "\n") != std::string::npos ||
@@ -237,6 +247,103 @@ TEST(SetupDialogX11Test, PreviewRunsAShowThatAKeyEndsAndTheDialogComesBack) {
   Xdotool("key Escape");
   EXPECT_EQ(program.WaitForExit(), 0);
   EXPECT_FALSE(program.SettingsExist());
+}
+
+// The windows the dialog opens over itself, the keys that open them from the
+// dialog, and a key that closes them. The test X server has no window manager,
+// as in the minimal sessions where nothing else hands the keyboard back.
+struct OpenedWindow {
+  const char* name;
+  const char* keys;
+  const char* caption;
+  const char* closingKey;
+};
+constexpr OpenedWindow kOpenedWindows[] = {
+    {"About box", "alt+a", "Orbelune 32-bit for Win '95, NT", "Return"},
+    {"font chooser", "alt+f", "Select Font", "Escape"},
+    {"colour chooser", "alt+l", "Select Color", "Escape"},
+};
+
+// Opens the window and waits until it has the keyboard; returns it.
+HWND OpenWithKeyboard(const OpenedWindow& window) {
+  Xdotool(std::string("key ") + window.keys);
+  HWND opened = 0;
+  EXPECT_TRUE(WaitFor([&] {
+    opened = FindWindowA(window.caption);
+    return opened != 0 && FocusedWindow() == opened;
+  })) << "the window did not open with the keyboard";
+  return opened;
+}
+
+TEST(SetupDialogX11Test, TheDialogHasTheKeyboardAgainAfterEachWindowItOpensHasClosed) {
+  SetupProgram program;
+  program.Start();
+  for (const OpenedWindow& window : kOpenedWindows) {
+    SCOPED_TRACE(window.name);
+    ASSERT_NE(OpenWithKeyboard(window), 0u);
+    Xdotool(std::string("key ") + window.closingKey);
+    ASSERT_TRUE(WaitFor([&] { return FindWindowA(window.caption) == 0; })) << "did not close";
+    ASSERT_TRUE(WaitFor([&] { return program.FocusIsOnDialog(); }))
+        << "the dialog does not have the keyboard again";
+  }
+  // Keys act in the dialog: Esc is Cancel there.
+  Xdotool("key Escape");
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+// A help page longer than the help window.
+std::string LongHelpPage() {
+  std::string html = "<html><body><h1>Orbelune help for the test</h1>";
+  for (int i = 1; i <= 150; ++i) html += "<p>Paragraph " + std::to_string(i) + "</p>";
+  return html + "</body></html>";
+}
+
+// F1 opens the help window with the keyboard on it; the page keys scroll it,
+// and Esc, Ctrl+W and its Close button (Alt+C) close it and give the
+// keyboard back, in the dialog and in every window the dialog opens.
+TEST(SetupDialogX11Test, HelpCanBeScrolledAndClosedFromTheKeyboardWhereverF1IsPressed) {
+  SetupProgram program;
+  program.WriteHelp(LongHelpPage());
+  program.Start();
+  test::ForeignDisplay screen;
+  const OpenedWindow dialog{"setup dialog", "", "Orbelune Setup", "Escape"};
+  std::vector<OpenedWindow> places{dialog};
+  places.insert(places.end(), std::begin(kOpenedWindows), std::end(kOpenedWindows));
+  for (const OpenedWindow& place : places) {
+    SCOPED_TRACE(std::string("F1 in the ") + place.name);
+    const HWND opener = *place.keys ? OpenWithKeyboard(place) : program.dialog();
+    ASSERT_NE(opener, 0u);
+    bool scrolled = false;
+    for (const char* closingKey : {"Escape", "ctrl+w", "alt+c"}) {
+      SCOPED_TRACE(std::string("closed by ") + closingKey);
+      Xdotool("key F1");
+      HWND help = 0;
+      ASSERT_TRUE(WaitFor([&] {
+        help = FindWindowA("Orbelune Help");
+        return help != 0 && FocusedWindow() == help;
+      })) << "the help window did not open with the keyboard";
+      if (!scrolled) {
+        const auto size = screen.GeometryOf(help);
+        ASSERT_TRUE(size);
+        const auto before = screen.Pixels(help, size->width, size->height);
+        Xdotool("key Page_Down");
+        EXPECT_TRUE(WaitFor([&] { return screen.Pixels(help, size->width, size->height) != before; }))
+            << "Page Down did not scroll the page";
+        scrolled = true;
+      }
+      Xdotool(std::string("key ") + closingKey);
+      ASSERT_TRUE(WaitFor([] { return FindWindowA("Orbelune Help") == 0; }))
+          << "the help window did not close";
+      ASSERT_TRUE(WaitFor([&] { return FocusedWindow() == opener; }))
+          << "the keyboard did not come back";
+    }
+    if (*place.keys) {
+      Xdotool(std::string("key ") + place.closingKey);
+      ASSERT_TRUE(WaitFor([&] { return program.FocusIsOnDialog(); }));
+    }
+  }
+  Xdotool("key Escape");
+  EXPECT_EQ(program.WaitForExit(), 0);
 }
 
 }  // namespace

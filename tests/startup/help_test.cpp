@@ -14,9 +14,11 @@
 namespace orbelune {
 namespace {
 
+// The page of the help window that is open, if one is.
 QTextBrowser* OpenHelpWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "orbeluneHelp" && w->isVisible()) return qobject_cast<QTextBrowser*>(w);
+    if (w->objectName() == "orbeluneHelp" && w->isVisible())
+      return w->findChild<QTextBrowser*>("orbeluneHelpPage");
   return nullptr;
 }
 
@@ -31,7 +33,7 @@ TEST(HelpTest, F1InAnyWindowShowsTheRegisteredPage) {
   QTextBrowser* help = OpenHelpWindow();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->toPlainText().contains("Orbelune help page"));
-  help->hide();
+  help->window()->close();
 }
 
 TEST(HelpTest, WindowsThatTakeEveryKeyAreLeftAlone) {

@@ -8,6 +8,7 @@
 
 #include "core/convert.h"
 #include "core/runtime_error.h"
+#include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_colour.h"
 
 namespace orbelune {
@@ -17,6 +18,13 @@ namespace {
 QWidget* ModalParent() {
   QWidget* modal = QApplication::activeModalWidget();
   return modal ? modal : QApplication::activeWindow();
+}
+
+// Shows a chooser until it closes; true when it was accepted. The window the
+// user came from has the keyboard again afterwards.
+bool RunModal(QDialog& dialog) {
+  const KeyboardReturn back;
+  return dialog.exec() == QDialog::Accepted;
 }
 
 // The sizes the font chooser may hand back: Min..Max with CF_LIMITSIZE,
@@ -89,7 +97,7 @@ bool CommonDialog::RunFontChooser() {
   initial.setFamily(shownFamily);
   dialog.setCurrentFont(initial);
   HoldSizeInside(dialog, limit);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!RunModal(dialog)) return false;
   const QFont chosen = dialog.selectedFont();
   // A face the user left alone keeps the name it was given.
   if (chosen.family() != shownFamily) fontName_ = chosen.family().toStdString();
@@ -103,7 +111,7 @@ bool CommonDialog::RunColorChooser() {
   QColorDialog dialog(ToQColor(static_cast<COLORREF>(color_)), ModalParent());
   dialog.setObjectName("orbeluneColorChooser");
   dialog.setOption(QColorDialog::DontUseNativeDialog);
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!RunModal(dialog)) return false;
   color_ = static_cast<std::int32_t>(FromQColor(dialog.selectedColor()));
   return true;
 }

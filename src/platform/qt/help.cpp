@@ -1,14 +1,21 @@
 #include "platform/help.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/message_box.h"
+#include "platform/qt/keyboard_return.h"
 #include "platform/screen_saver_window.h"
 
 namespace orbelune {
@@ -33,15 +40,54 @@ class HelpKeyFilter : public QObject {
   }
 };
 
-QTextBrowser* HelpWindow() {
-  static QTextBrowser* window = nullptr;
-  if (!window) {
-    window = new QTextBrowser();
-    window->setObjectName("orbeluneHelp");
-    window->setOpenExternalLinks(true);
-    window->resize(560, 480);
+// The help page with a Close button; Esc and Ctrl+W close it as well, so it
+// needs no window manager to go away. It belongs to the window it was opened
+// from: it stays in front of that window and, when that window is modal (the
+// About box, a chooser, a message box), is not held back by its modality, so
+// it can be read, scrolled and closed while that window is up. Closing it
+// gives the keyboard back to that window.
+class HelpWindow : public QDialog {
+ public:
+  explicit HelpWindow(QWidget* owner) : QDialog(owner), owner_(owner) {
+    setObjectName("orbeluneHelp");
+    setWindowTitle("Orbelune Help");
+    setAttribute(Qt::WA_DeleteOnClose);
+    page_ = new QTextBrowser(this);
+    page_->setObjectName("orbeluneHelpPage");
+    page_->setOpenExternalLinks(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText("&Close");  // Alt+C
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(page_);
+    layout->addWidget(buttons);
+    resize(560, 480);
+    // Arrows and page keys scroll the page from the start.
+    page_->setFocus();
+    connect(this, &QDialog::finished, this, [this] { ReturnKeyboardTo(owner_); });
   }
-  return window;
+
+  QWidget* owner() const { return owner_; }
+  void Open(const QString& file) {
+    page_->setSource(QUrl::fromLocalFile(file), QTextDocument::HtmlResource);
+    show();
+    raise();
+    activateWindow();
+  }
+
+ private:
+  QPointer<QWidget> owner_;
+  QTextBrowser* page_ = nullptr;
+};
+
+QPointer<HelpWindow> gHelpWindow;
+
+// The window the user works in: a modal one when one is up, since every
+// other window is held back while it is.
+QWidget* CurrentWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return QApplication::activeWindow();
 }
 
 }  // namespace
@@ -71,13 +117,20 @@ bool ShowHelp() {
   if (ScreenSaverRunning()) return false;
   const std::string file = HelpFile();
   if (file.empty()) return false;
-  QTextBrowser* window = HelpWindow();
-  window->setWindowTitle("Orbelune Help");
-  window->setSource(QUrl::fromLocalFile(QString::fromStdString(file)),
-                    QTextDocument::HtmlResource);
-  window->show();
-  window->raise();
-  window->activateWindow();
+  QWidget* owner = CurrentWindow();
+  if (gHelpWindow && (owner == gHelpWindow || gHelpWindow->owner() == owner)) {
+    gHelpWindow->raise();
+    gHelpWindow->activateWindow();
+    return true;
+  }
+  // Opened from another window now (say the About box over the dialog it was
+  // opened from): a window that belongs to the old one would be held back.
+  if (gHelpWindow) {
+    gHelpWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    delete gHelpWindow;
+  }
+  gHelpWindow = new HelpWindow(owner);
+  gHelpWindow->Open(QString::fromStdString(file));
   return true;
 }
 

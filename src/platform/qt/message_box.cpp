@@ -7,6 +7,8 @@
 
 #include "platform/screen_saver_window.h"
 
+#include "platform/qt/keyboard_return.h"
+
 namespace orbelune {
 
 int MsgBox(std::string_view prompt, int style, std::string_view caption) {
@@ -23,6 +25,7 @@ int MsgBox(std::string_view prompt, int style, std::string_view caption) {
   box.setWindowModality(Qt::ApplicationModal);
   // A message box must be usable even while the screen pointer is an hourglass.
   box.setCursor(Qt::ArrowCursor);
+  const KeyboardReturn back;
   box.exec();
   return IDOK;
 }
