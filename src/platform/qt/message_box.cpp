@@ -5,9 +5,8 @@
 #include <QString>
 #include <cstdio>
 
-#include "platform/screen_saver_window.h"
-
 #include "platform/qt/keyboard_return.h"
+#include "platform/screen_saver_window.h"
 
 namespace orbelune {
 
