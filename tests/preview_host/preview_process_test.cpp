@@ -44,7 +44,13 @@ TEST_F(PreviewProcessTest, FillsTheWindowWithChangingFrames) {
   auto preview = StartPreview(parent);
   const xcb_window_t picture = WaitForPicture(parent);
   ASSERT_NE(picture, 0u) << preview->ErrorOutput();
-  const auto geometry = other.GeometryOf(picture);
+  // The picture is embedded first and then given the window's exact size, so
+  // its size may still be on the way when it first appears.
+  decltype(other.GeometryOf(picture)) geometry;
+  test::WaitUntil(kStartSeconds, [&] {
+    geometry = other.GeometryOf(picture);
+    return geometry && geometry->width == 152 && geometry->height == 112;
+  });
   ASSERT_TRUE(geometry);
   EXPECT_EQ(geometry->x, 0);
   EXPECT_EQ(geometry->y, 0);
