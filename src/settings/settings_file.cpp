@@ -9,6 +9,7 @@
 
 #include "core/convert.h"
 #include "core/error_trap.h"
+#include "platform/app_path.h"
 #include "platform/folders.h"
 
 namespace orbelune {
@@ -86,14 +87,7 @@ std::string SaveFailureMessage(const ProfileWriteError& error) {
 }
 
 std::string UserSettingsFile() {
-  std::filesystem::path base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-    base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    base = std::filesystem::path(home) / ".config";
-  else
-    base = std::filesystem::temp_directory_path();
-  return (base / "orbelune" / kSettingsFileName).string();
+  return (std::filesystem::path(UserSettingsFolder()) / kSettingsFileName).string();
 }
 
 bool IsSystemFolder(const std::string& folder) {

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "core/error_trap.h"
-#include "hosts/daemon_host.h"
-#include "hosts/recorder.h"
+#include "hosts/show_state.h"
 #include "platform/app_path.h"
 #include "platform/help.h"
+#include "platform/message_box.h"
 #include "platform/password.h"
 #include "platform/pointer.h"
 #include "platform/user.h"
@@ -14,7 +14,7 @@
 #include "setup/frm_setup.h"
 #include "startup/command_line.h"
 #include "startup/help_places.h"
-#include "startup/options.h"
+#include "startup/platform_modes.h"
 #include "startup/program.h"
 
 namespace orbelune {
@@ -26,6 +26,21 @@ namespace {
 
 void EndIfWindowExists(const char* caption) {
   if (FindWindowA(caption) != 0) EndProgram();
+}
+
+// /a: a system of the NT family (platform id 2) has no screen-saver password
+// and no password-change service; it asks for the logon password itself. The
+// user is told so instead of being shown a missing-service error.
+void ChangeScreenSaverPassword(HWND parent) {
+  GetPlatformId();
+  if (TheShowState().PlatformId == static_cast<std::int32_t>(VER_PLATFORM_WIN32_NT)) {
+    MsgBox("This system protects a screen saver with your logon password: it asks for it when "
+           "the screen saver ends if the screen saver's \"On resume\" setting is on. Change "
+           "that password in the system's own settings.",
+           MB_OK, kProgramTitle);
+    return;
+  }
+  PwdChangePasswordA("SCRSAVE", parent, 0, 0);
 }
 
 }  // namespace
@@ -46,13 +61,7 @@ int Main(const std::vector<std::string>& args) {
   trap([&] { LoadSettings(p.settings, files.load); });
   p.PreviewMode = false;
 
-  // Modes that X11 screen-saver daemons and the recorder ask for; they own
-  // neither input nor the single-instance captions.
-  const Options options = ParseOptions(args);
-  if (const int status = AnswerWithoutDisplay(options); status >= 0) return status;
-  if (options.action == Options::Action::Record) return RunRecorder(args);
-  if (options.action == Options::Action::Daemon) return RunDaemonHost(options.window, options.fps);
-  if (options.action == Options::Action::Window) return RunWindowHost(options.fps);
+  if (const auto status = RunPlatformMode(args)) return *status;
 
   const std::string text = ArgumentText(args);
   const std::string key = SwitchOf(text);
@@ -68,7 +77,7 @@ int Main(const std::vector<std::string>& args) {
   } else if (key == "/A") {
     HWND parent = 0;
     trap([&] { parent = PasswordParentOf(text); });
-    trap([&] { PwdChangePasswordA("SCRSAVE", parent, 0, 0); });
+    trap([&] { ChangeScreenSaverPassword(parent); });
   } else {
     EndIfWindowExists("Orbelune Setup");
     trap([] { ShowFrmSetupModal(); });

@@ -1,4 +1,4 @@
-#include "about/frm_about.h"
+#include "about/qt/frm_about.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "about/logo.h"
+#include "about/qt/logo.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "about/frm_about.h"
+#include "about/qt/frm_about.h"
 #include "platform/toolkit.h"
 #include "platform/user.h"
 #include "startup/program.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/frame_pacer.h"
+#include "platform/frame_pacer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/run_flags.h"
-#include "hosts/frm_prev_form.h"
+#include "hosts/qt/frm_prev_form.h"
 #include "platform/x11/qt_connection.h"
 #include "settings/settings_file.h"
 #include "startup/program.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "settings/settings_file.h"
-#include "setup/setup_dialog.h"
+#include "setup/qt/setup_dialog.h"
 #include "startup/program.h"
 #include "support/test_support.h"
 

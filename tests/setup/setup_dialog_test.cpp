@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "platform/pointer.h"
-#include "setup/sample_box.h"
+#include "setup/qt/sample_box.h"
 #include "setup/setup_dialog_fixture.h"
 
 namespace orbelune::test {

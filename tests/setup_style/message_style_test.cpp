@@ -5,7 +5,7 @@
 #include <QColorDialog>
 #include <QFontDialog>
 
-#include "setup/sample_box.h"
+#include "setup/qt/sample_box.h"
 #include "support/when_modal.h"
 
 namespace orbelune {

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "settings/settings_file.h"
-#include "setup/sample_box.h"
-#include "setup/setup_dialog.h"
+#include "setup/qt/sample_box.h"
+#include "setup/qt/setup_dialog.h"
 #include "startup/program.h"
 #include "support/test_support.h"
 #include "support/when_modal.h"

@@ -1,5 +1,8 @@
 #include "platform/app_path.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 namespace orbelune {
@@ -16,5 +19,17 @@ std::string ProgramDirectory() {
   if (ec) return DirectoryWithSeparator(std::filesystem::current_path().string() + "/x");
   return DirectoryWithSeparator(exe.string());
 }
+
+std::string UserSettingsFolder() {
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::filesystem::path(home) / ".config";
+  else
+    base = std::filesystem::temp_directory_path();
+  return (base / "orbelune").string();
+}
+
 
 }  // namespace orbelune

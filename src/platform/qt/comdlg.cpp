@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <algorithm>
 
-#include "core/convert.h"
 #include "core/runtime_error.h"
 #include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_colour.h"
@@ -56,29 +55,6 @@ void HoldSizeInside(QFontDialog& dialog, const SizeLimit& limit) {
 }
 
 }  // namespace
-
-void CommonDialog::SetFontBold(std::string_view text) { fontBold_ = ToBoolean(text); }
-
-void CommonDialog::SetFontItalic(std::string_view text) { fontItalic_ = ToBoolean(text); }
-
-void CommonDialog::SetFontSize(double points) {
-  if (!(points > 0)) throw RuntimeError(kInvalidPropertyValue);
-  fontSize_ = points;
-}
-
-void CommonDialog::SetColor(std::string_view text) { color_ = ToInt32(ToNumber(text)); }
-
-void CommonDialog::SetAction(int action) {
-  bool accepted = false;
-  if (action == kActionFont) {
-    accepted = RunFontChooser();
-  } else if (action == kActionColor) {
-    accepted = RunColorChooser();
-  } else {
-    throw RuntimeError(kInvalidPropertyValue);
-  }
-  if (!accepted && cancelError_) throw RuntimeError(kCommonDialogCancel);
-}
 
 bool CommonDialog::RunFontChooser() {
   const SizeLimit limit = LimitFor(flags_, min_, max_);

@@ -36,7 +36,7 @@
 #include <memory>
 
 #include "platform/gdi.h"
-#include "platform/qt/frame_pacer.h"
+#include "platform/frame_pacer.h"
 
 namespace orbelune {
 

@@ -1,11 +1,11 @@
-#include "hosts/monitor_window.h"
+#include "hosts/qt/monitor_window.h"
 
 #include <QCloseEvent>
 #include <QScreen>
 
 #include "core/error_trap.h"
-#include "hosts/show_input.h"
-#include "hosts/show_window_look.h"
+#include "hosts/qt/show_input.h"
+#include "hosts/qt/show_window_look.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/taskbar.h"
 #include "platform/text_canvas.h"

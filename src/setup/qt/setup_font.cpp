@@ -1,4 +1,4 @@
-#include "setup/setup_font.h"
+#include "setup/qt/setup_font.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -10,8 +10,8 @@
 
 #include "core/error_trap.h"
 #include "engine/engine.h"
-#include "hosts/record_request.h"
-#include "hosts/webp_animation.h"
+#include "hosts/qt/record_request.h"
+#include "hosts/qt/webp_animation.h"
 #include "platform/posix/atomic_file.h"
 #include "platform/text_canvas.h"
 #include "startup/report_error.h"

@@ -1,4 +1,4 @@
-#include "hosts/show_window_look.h"
+#include "hosts/qt/show_window_look.h"
 
 #include <QPalette>
 #include <QWidget>

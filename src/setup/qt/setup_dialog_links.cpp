@@ -1,9 +1,9 @@
 // The one place where the setup dialog calls the code beside it: the message
 // frame's font and colour buttons and the About box.
-#include "about/frm_about.h"
+#include "about/qt/frm_about.h"
 #include "setup/message_style.h"
-#include "setup/sample_box.h"
-#include "setup/setup_dialog.h"
+#include "setup/qt/sample_box.h"
+#include "setup/qt/setup_dialog.h"
 
 namespace orbelune {
 

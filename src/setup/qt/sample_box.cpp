@@ -1,4 +1,4 @@
-#include "setup/sample_box.h"
+#include "setup/qt/sample_box.h"
 
 #include <QPainter>
 

@@ -5,8 +5,8 @@
 
 #include "core/convert.h"
 #include "settings/settings.h"
-#include "setup/setup_dialog.h"
-#include "setup/setup_widgets.h"
+#include "setup/qt/setup_dialog.h"
+#include "setup/qt/setup_widgets.h"
 #include "setup/speed_slider.h"
 
 namespace orbelune {

@@ -7,8 +7,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "hosts/show_input.h"
-#include "hosts/show_monitors.h"
+#include "hosts/qt/show_input.h"
+#include "hosts/qt/show_monitors.h"
+#include "hosts/show_handlers.h"
 #include "platform/gdi.h"
 #include "platform/own_window_watch.h"
 
@@ -18,7 +19,7 @@ class Engine;
 class SurfaceWidget;
 class TextCanvas;
 
-class FrmShow : public QWidget, public ShowInput {
+class FrmShow : public QWidget, public ShowForm, public ShowInput {
  public:
   FrmShow();
   ~FrmShow() override;
@@ -30,6 +31,20 @@ class FrmShow : public QWidget, public ShowInput {
   bool TakeInput(QEvent* e, QPointF offset, const QWidget& window) override;
   void RequestClose() override { AskToClose(); }
 
+  // What the show's handlers ask of the window.
+  HWND Handle() const override;
+  void SetWaitPointer() override;
+  void SetArrowPointer() override;
+  void CoverScreen() override;
+  void MakeSurfaces() override;
+  void BuildOthers() override;
+  void PlaceOthers(bool leadFlies) override;
+  void ReleaseOthers() override;
+  std::vector<Engine*> FlyingEngines() override;
+  void Repaint() override;
+  void ClearWindow() override;
+  bool Closed() const override { return closed_; }
+
  protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -39,11 +54,7 @@ class FrmShow : public QWidget, public ShowInput {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  void Form_Load();
   void Form_Resize();
-  void Form_Activate();
-  bool Form_QueryUnload();
-  void Form_Unload();
   void Form_KeyDown();
   void Form_MouseDown();
   void Form_MouseMove(float x, float y, const QWidget& window);
@@ -52,9 +63,6 @@ class FrmShow : public QWidget, public ShowInput {
   void TakenAway(OwnWindowWatch::Act act);
   void Cover(const ShowMonitors::Lead& lead);
   void CoverAnew(const ShowMonitors::Lead& lead);
-  std::vector<Engine*> FlyingEngines();
-  void MakeSurfaces();
-  void ClearWindow();
   void ReleaseWindowDC();
 
   std::unique_ptr<TextCanvas> picName0_;  // hidden; the message is rendered on it

@@ -10,13 +10,13 @@
 #include <QValidator>
 #include <cmath>
 
-#include "about/logo.h"
+#include "about/qt/logo.h"
 #include "settings/settings.h"
-#include "setup/sample_box.h"
-#include "setup/setup_dialog.h"
-#include "setup/setup_font.h"
+#include "setup/qt/sample_box.h"
+#include "setup/qt/setup_dialog.h"
+#include "setup/qt/setup_font.h"
 #include "setup/setup_layout.h"
-#include "setup/setup_widgets.h"
+#include "setup/qt/setup_widgets.h"
 #include "setup/single_line_text.h"
 #include "startup/center_form.h"
 

@@ -1,4 +1,4 @@
-#include "hosts/record_request.h"
+#include "hosts/qt/record_request.h"
 
 #include <unistd.h>
 

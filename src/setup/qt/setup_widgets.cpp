@@ -1,4 +1,4 @@
-#include "setup/setup_widgets.h"
+#include "setup/qt/setup_widgets.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

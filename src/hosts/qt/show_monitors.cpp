@@ -1,4 +1,4 @@
-#include "hosts/show_monitors.h"
+#include "hosts/qt/show_monitors.h"
 
 #include <algorithm>
 

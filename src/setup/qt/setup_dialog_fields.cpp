@@ -7,8 +7,8 @@
 #include "core/convert.h"
 #include "platform/message_box.h"
 #include "settings/settings.h"
-#include "setup/setup_dialog.h"
-#include "setup/setup_widgets.h"
+#include "setup/qt/setup_dialog.h"
+#include "setup/qt/setup_widgets.h"
 #include "setup/speed_slider.h"
 #include "startup/program.h"
 

@@ -1,4 +1,4 @@
-#include "hosts/webp_animation.h"
+#include "hosts/qt/webp_animation.h"
 
 #include <webp/encode.h>
 #include <webp/mux.h>

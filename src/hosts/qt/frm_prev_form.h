@@ -5,9 +5,8 @@
 // run happens in Load(), which closes the host at its end.
 #include <QWidget>
 #include <memory>
-#include <optional>
 
-#include "core/error_trap.h"
+#include "hosts/preview_handlers.h"
 #include "platform/gdi.h"
 #include "platform/msghook.h"
 #include "platform/text_canvas.h"
@@ -18,7 +17,7 @@ namespace orbelune {
 
 class SurfaceWidget;
 
-class FrmPrev : public QWidget {
+class FrmPrev : public QWidget, public PreviewForm {
   Q_OBJECT
 
  public:
@@ -33,19 +32,23 @@ class FrmPrev : public QWidget {
   HWND hWnd() const;
   HWND Picture1Hwnd() const;
 
- private:
-  void Msghook1Message(std::int32_t message);
-  void Stop();
-  void Close();
-  void PlacePicture(int width, int height);
-  HDC Picture1DC();
+  // What the preview's handlers ask of the form.
+  HWND Handle() const override { return hWnd(); }
+  HWND PictureHandle() const override { return Picture1Hwnd(); }
+  void PlacePicture(int width, int height) override;
+  void ShowPicture() override;
+  HDC PictureDC() override;
+  TextCanvas& Canvas() override { return picName0; }
+  void SetArrowPointer() override;
+  void WatchParent(HWND parent, std::function<void()> gone) override;
+  void Close() override;
 
+ private:
   std::unique_ptr<SurfaceWidget> Picture1;
   TextCanvas picName0;
+  PreviewStop stop_;
   Msghook Msghook1;
   std::unique_ptr<WindowWatch> parentWatch_;
-  std::optional<ErrorReporter> reporterBeforeStop_;
-  RECT parentClient_{};
   HDC picture1DC_ = 0;
   bool closed_ = false;
 };

@@ -1,6 +1,6 @@
 #include "hosts/frm_show.h"
 
-#include "hosts/frm_show_window.h"
+#include "hosts/qt/frm_show_window.h"
 
 namespace orbelune {
 

@@ -3,7 +3,7 @@
 #include <QEventLoop>
 
 #include "platform/taskbar.h"
-#include "setup/setup_dialog.h"
+#include "setup/qt/setup_dialog.h"
 
 namespace orbelune {
 

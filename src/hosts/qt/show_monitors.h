@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "hosts/monitor_list.h"
-#include "hosts/monitor_window.h"
+#include "hosts/qt/monitor_list.h"
+#include "hosts/qt/monitor_window.h"
 
 class QScreen;
 

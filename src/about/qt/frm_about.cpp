@@ -1,4 +1,4 @@
-#include "about/frm_about.h"
+#include "about/qt/frm_about.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "about/about_texts.h"
-#include "about/logo.h"
+#include "about/qt/logo.h"
 #include "core/error_trap.h"
 #include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_colour.h"

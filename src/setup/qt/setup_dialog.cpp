@@ -1,4 +1,4 @@
-#include "setup/setup_dialog.h"
+#include "setup/qt/setup_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,8 +17,8 @@
 #include "platform/toolkit.h"
 #include "settings/settings_file.h"
 #include "setup/program_end.h"
-#include "setup/sample_box.h"
-#include "setup/setup_widgets.h"
+#include "setup/qt/sample_box.h"
+#include "setup/qt/setup_widgets.h"
 #include "startup/center_form.h"
 #include "startup/main_procedure.h"
 #include "startup/program.h"

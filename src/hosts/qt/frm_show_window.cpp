@@ -1,4 +1,4 @@
-#include "hosts/frm_show_window.h"
+#include "hosts/qt/frm_show_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,14 +10,10 @@
 #include "core/convert.h"
 #include "core/error_trap.h"
 #include "engine/engine.h"
-#include "hosts/close_check.h"
 #include "hosts/exit_rules.h"
-#include "hosts/exit_state.h"
 #include "hosts/frame_log.h"
 #include "hosts/show_state.h"
-#include "hosts/show_window_look.h"
-#include "platform/password.h"
-#include "platform/pointer.h"
+#include "hosts/qt/show_window_look.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/screen_saver_window.h"
 #include "platform/taskbar.h"
@@ -58,11 +54,6 @@ class ShowSurface : public SurfaceWidget {
 // A length of a window's client area in device pixels.
 int ClientPixels(const QWidget& window, int logical) {
   return static_cast<int>(logical * window.devicePixelRatioF() + 0.5);
-}
-
-void SetScreenSaverRunning(unsigned running) {
-  std::uint32_t previous = 0;
-  SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, running, &previous, 0);
 }
 
 }  // namespace
@@ -110,7 +101,7 @@ void FrmShow::ReleaseWindowDC() {
 }
 
 void FrmShow::ShowModal() {
-  Form_Load();
+  ShowForm_Load(*this);
   // The other monitors' windows first: this one, shown last, takes the
   // keyboard.
   monitors_->ShowOthers();
@@ -120,35 +111,12 @@ void FrmShow::ShowModal() {
   while (!closed_) {
     if (activationDue_) {
       activationDue_ = false;
-      Form_Activate();
+      ShowForm_Activate(*this);
     } else {
       WaitForEvents(0.5);
     }
   }
   ReleaseWindowDC();
-}
-
-void FrmShow::Form_Load() {
-  ShowState& s = TheShowState();
-  const ErrorTrap trap{"Show - Load", {kInvalidCall, kOverflow}};
-  trap([] { ReadPasswordEnabled(); });
-  trap([] { GetPlatformId(); });
-  trap([&] {
-    if (PasswordsApply(s)) SetScreenSaverRunning(1);
-  });
-  trap([&] { setCursor(Qt::WaitCursor); });
-  trap([] { YieldToWindowSystem(); });
-  trap([] { TheEngine().PrepareRun(RunMode::FullScreen); });
-  // This window covers the primary monitor; every other one gets its own.
-  trap([&] { Cover(monitors_->Lay()); });
-  trap([] { YieldToWindowSystem(); });
-  trap([&] {
-    TheExitState().MoveCount = 0;
-    s.ShowStarted = false;
-  });
-  trap([&] { MakeSurfaces(); });
-  trap([&] { monitors_->BuildOthers(); });
-  trap([] { HideCursorFully(); });
 }
 
 // Without any monitor known, the primary screen's size at 0, 0.
@@ -211,48 +179,18 @@ void FrmShow::Form_Resize() {
   if (surface_) surface_->setGeometry(rect());
 }
 
-void FrmShow::Form_Activate() {
-  ShowState& s = TheShowState();
-  Engine& engine = TheEngine();
-  const ErrorTrap quietly = ErrorTrap::Silent();
-  quietly([&] { repaint(); });
-  quietly([] { SetScreenPointer(PointerShape::Default); });
-  if (s.ShowStarted) return;
-  const bool placeable = Engine::CanPlaceOn(engine.SurfaceWidth, engine.SurfaceHeight);
-  quietly([&] {
-    if (placeable) engine.PlaceAllObjects();
-  });
-  quietly([&] { monitors_->PlaceOthers(); });
-  leadFlies_ = placeable;
-  s.ShowStarted = true;
-  TheRunFlags().StopRequested = false;
-  quietly([] { YieldToWindowSystem(); });
-  if (!closed_) {
-    quietly([&] { setCursor(Qt::ArrowCursor); });
-    quietly([] { SetScreenPointer(PointerShape::Default); });
-  }
-  // A protected show never runs without holding keyboard and pointer.
-  quietly([] { WaitForScreenSaverGrab(); });
-  // A surface too small for any object shows black until the user ends it;
-  // one loop drives the flights of every monitor.
-  quietly([&] { engine.RunFrameLoopOver([this] { return FlyingEngines(); }); });
-}
+HWND FrmShow::Handle() const { return static_cast<HWND>(winId()); }
+void FrmShow::SetWaitPointer() { setCursor(Qt::WaitCursor); }
+void FrmShow::SetArrowPointer() { setCursor(Qt::ArrowCursor); }
+void FrmShow::Repaint() { repaint(); }
+// This window covers the primary monitor; every other one gets its own.
+void FrmShow::CoverScreen() { Cover(monitors_->Lay()); }
+void FrmShow::BuildOthers() { monitors_->BuildOthers(); }
+void FrmShow::ReleaseOthers() { monitors_->ReleaseOthers(); }
 
-bool FrmShow::Form_QueryUnload() {
-  const auto owner = static_cast<HWND>(winId());
-  return QueryCloseAllows([owner] { return VerifyScreenSavePwd(owner); });
-}
-
-void FrmShow::Form_Unload() {
-  const ErrorTrap quietly = ErrorTrap::Silent();
-  TheRunFlags().StopRequested = true;
-  quietly([&] { ClearWindow(); });
-  quietly([] { TheEngine().ReleaseSurfaces(); });
-  quietly([&] { monitors_->ReleaseOthers(); });
-  quietly([] {
-    if (PasswordsApply(TheShowState())) SetScreenSaverRunning(0);
-  });
-  quietly([] { ShowCursorFully(); });
+void FrmShow::PlaceOthers(bool leadFlies) {
+  monitors_->PlaceOthers();
+  leadFlies_ = leadFlies;
 }
 
 // Black at once: no frame follows, so nothing is to be paced (a paced present
@@ -299,10 +237,10 @@ void FrmShow::TakenAway(OwnWindowWatch::Act act) {
 void FrmShow::closeEvent(QCloseEvent* e) {
   if (closed_) return e->accept();
   if (!windowGone_) {
-    const bool allowed = Form_QueryUnload();
+    const bool allowed = ShowForm_QueryUnload(*this);
     if (!allowed && !windowGone_) return e->ignore();
   }
-  Form_Unload();
+  ShowForm_Unload(*this);
   closed_ = true;
   e->accept();
 }
@@ -344,7 +282,7 @@ void FrmShow::changeEvent(QEvent* e) {
   // Activations after the start (the password dialog closing) only repaint;
   // the start itself runs from the modal loop, not inside an event handler.
   if (TheShowState().ShowStarted)
-    Form_Activate();
+    ShowForm_Activate(*this);
   else
     activationDue_ = true;
 }

@@ -1,4 +1,4 @@
-#include "hosts/monitor_list.h"
+#include "hosts/qt/monitor_list.h"
 
 #include <QGuiApplication>
 #include <QScreen>

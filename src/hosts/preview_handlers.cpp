@@ -1,0 +1,93 @@
+#include "hosts/preview_handlers.h"
+
+#include "core/runtime_error.h"
+#include "engine/engine.h"
+#include "engine/run_flags.h"
+#include "platform/message_box.h"
+#include "platform/pointer.h"
+#include "startup/program.h"
+#include "startup/report_error.h"
+
+namespace orbelune {
+
+PreviewStop::~PreviewStop() {
+  if (reporterBeforeStop_) SetErrorReporter(*reporterBeforeStop_);
+}
+
+void PreviewStop::operator()() {
+  TheRunFlags().StopRequested = true;
+  if (!reporterBeforeStop_) {
+    reporterBeforeStop_ = CurrentErrorReporter();
+    SetErrorReporter(&PrintError);
+  }
+  CloseMessageBoxes();
+}
+
+void PreviewForm_Load(PreviewForm& form, Msghook& hook, PreviewStop& stop) {
+  const ErrorTrap trap{"Preview - Load", {kInvalidCall, kOverflow}};
+  const HWND parent = TheProgram().PreviewParent;
+  Engine& engine = TheEngine();
+
+  trap([&] {
+    hook.SetHwnd(form.PictureHandle());
+    hook.SetMessage(WM_CLOSE, true);
+  });
+  trap([&] {
+    RECT client{};
+    GetClientRect(parent, client);
+    engine.PreviewWidth = client.right - client.left;
+    engine.PreviewHeight = client.bottom - client.top;
+  });
+  // No window, or one too small for any object to find a place: no run.
+  if (!Engine::CanPlaceOn(engine.PreviewWidth, engine.PreviewHeight)) {
+    form.Close();
+    return;
+  }
+  form.WatchParent(parent, [&stop] { stop(); });
+  trap([&] { form.PlacePicture(engine.PreviewWidth, engine.PreviewHeight); });
+  // A window that cannot take the picture (an input-only one, or one gone
+  // since its size was read) ends the preview: the picture is drawn inside
+  // the preview window or nowhere.
+  bool embedded = false;
+  trap([&] { embedded = SetParent(form.PictureHandle(), parent) != 0; });
+  if (!embedded) {
+    form.Close();
+    return;
+  }
+  trap([&] {
+    form.ShowPicture();
+    // Exactly the client area, in the display's pixels at any scale factor.
+    MoveWindow(form.PictureHandle(), 0, 0, engine.PreviewWidth, engine.PreviewHeight, true);
+  });
+  trap([&] { engine.PrepareRun(RunMode::Preview); });
+  trap([&] { engine.SetSurfaceSize(engine.PreviewWidth, engine.PreviewHeight); });
+  // Cleared before the only yield ahead of the loop, so that a close request
+  // that comes while the text is rendered still stands.
+  trap([&] { TheRunFlags().StopRequested = false; });
+  trap([&] {
+    engine.Make_DCs(HostSurface{form.PictureDC(), engine.PreviewWidth, engine.PreviewHeight,
+                                &form.Canvas(), RunMode::Preview});
+  });
+  trap([&] { engine.PlaceAllObjects(); });
+  trap([&] {
+    form.SetArrowPointer();
+    SetScreenPointer(PointerShape::Default);
+  });
+  trap([&] {
+    engine.RunFrameLoop(RunMode::Preview, [parent] { return IsWindow(parent) != 0; });
+  });
+  form.Close();
+}
+
+void PreviewForm_HookMessage(PreviewForm& form, std::int32_t message, PreviewStop& stop) {
+  if (message != WM_CLOSE) return;
+  // Out of the preview window before that window is destroyed; Picture1 lives
+  // on, hidden, in the host.
+  SetParent(form.PictureHandle(), form.Handle());
+  TheRunFlags().MouseExit = true;
+  stop();
+}
+
+void PreviewForm_Unload() { ErrorTrap::Silent()([] { TheEngine().ReleaseSurfaces(); }); }
+
+}  // namespace orbelune

@@ -1,0 +1,47 @@
+#pragma once
+// The full-screen show window's handlers without any toolkit. Each platform's
+// form (a Qt window on Linux, a Win32 window on Windows) owns the window and
+// calls these from its events; they hold the order of the show's statements.
+#include <vector>
+
+#include "platform/user.h"
+
+namespace orbelune {
+
+class Engine;
+
+// What the handlers ask of the window itself.
+class ShowForm {
+ public:
+  virtual ~ShowForm() = default;
+  virtual HWND Handle() const = 0;
+  virtual void SetWaitPointer() = 0;
+  virtual void SetArrowPointer() = 0;
+  // Puts the window over the primary monitor (and lays out the others where
+  // the form covers them too); the engine's surface follows its client area.
+  virtual void CoverScreen() = 0;
+  // Make_DCs for the window's context and its hidden text canvas.
+  virtual void MakeSurfaces() = 0;
+  // The other monitors' windows, where the form has any: their surfaces, their
+  // objects' places (the show window's own flight flies when `leadFlies`), and
+  // their release.
+  virtual void BuildOthers() = 0;
+  virtual void PlaceOthers(bool leadFlies) = 0;
+  virtual void ReleaseOthers() = 0;
+  // Before every pass of the frame loop: the engines that fly, the show
+  // window's first (its frames then pace the pass).
+  virtual std::vector<Engine*> FlyingEngines() = 0;
+  virtual void Repaint() = 0;
+  // Black at once, without pacing: no frame follows.
+  virtual void ClearWindow() = 0;
+  virtual bool Closed() const = 0;
+};
+
+void ShowForm_Load(ShowForm& form);
+// Repaints; the first time also places the objects and runs the frame loop.
+void ShowForm_Activate(ShowForm& form);
+// The query-close rule: false cancels the close (a refused password).
+bool ShowForm_QueryUnload(const ShowForm& form);
+void ShowForm_Unload(ShowForm& form);
+
+}  // namespace orbelune
