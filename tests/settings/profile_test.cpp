@@ -1,9 +1,11 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <functional>
 #include <optional>
@@ -67,6 +69,7 @@ TEST(ProfileReadTest, CutStepsBackOnlyOverTheContinuationBytesOfACutCharacter) {
   }
 }
 
+#ifndef _WIN32  // the file's bytes are the system's own on Windows (its line endings, its parser)
 TEST(ProfileReadTest, BadInputNeitherCrashesNorHangs) {
   TempDir dir;
   const auto ini = dir.file("a.ini");
@@ -84,7 +87,9 @@ TEST(ProfileReadTest, BadInputNeitherCrashesNorHangs) {
     EXPECT_EQ(Get(ini, "K"), c.expected);
   }
 }
+#endif
 
+#ifndef _WIN32  // the file's bytes are the system's own on Windows (its line endings, its parser)
 TEST(ProfileWriteTest, CreatesFileAndSection) {
   TempDir dir;
   const auto ini = dir.file("new.ini");
@@ -92,7 +97,9 @@ TEST(ProfileWriteTest, CreatesFileAndSection) {
   EXPECT_FALSE(WritePrivateProfileStringA("orbelune", "NumPics", "15", ini));
   EXPECT_EQ(ReadFile(ini), "[orbelune]\nPlayspeed=70\nNumPics=15\n");
 }
+#endif
 
+#ifndef _WIN32  // the file's bytes are the system's own on Windows (its line endings, its parser)
 TEST(ProfileWriteTest, ReplacesTheKeyLineAndKeepsEverythingElse) {
   TempDir dir;
   const auto ini = dir.file("a.ini");
@@ -106,7 +113,9 @@ TEST(ProfileWriteTest, ReplacesTheKeyLineAndKeepsEverythingElse) {
             "; my settings\r\n[Other]\r\nplayspeed=1\r\n\r\n[ORBELUNE]\r\nPlayspeed=70\r\n"
             "; keep me\r\nNumPics=15\r\nNumStars=5\r\n\r\n[Tail]\r\nx=y");
 }
+#endif
 
+#ifndef _WIN32  // the file's bytes are the system's own on Windows (its line endings, its parser)
 TEST(ProfileWriteTest, EveryLineKeepsItsOwnEndingAndAWrittenLineTakesTheUsualOne) {
   TempDir dir;
   const auto ini = dir.file("a.ini");
@@ -132,7 +141,9 @@ TEST(ProfileWriteTest, EveryLineKeepsItsOwnEndingAndAWrittenLineTakesTheUsualOne
     EXPECT_EQ(ReadFile(ini), c.after);
   }
 }
+#endif
 
+#ifndef _WIN32  // file modes, links, pipes and privileges: POSIX only
 TEST(ProfileWriteTest, KeepsFileModeAndLeavesNoTemporaryFiles) {
   TempDir dir;
   const auto ini = dir.file("a.ini");
@@ -146,6 +157,7 @@ TEST(ProfileWriteTest, KeepsFileModeAndLeavesNoTemporaryFiles) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
   EXPECT_EQ(files, 1);
 }
+#endif
 
 TEST(ProfileWriteTest, ALineBreakNeverLeavesItsLineAndNothingIsWritten) {
   TempDir dir;
@@ -166,6 +178,7 @@ TEST(ProfileWriteTest, ALineBreakNeverLeavesItsLineAndNothingIsWritten) {
   EXPECT_EQ(ReadFile(ini), before);
 }
 
+#ifndef _WIN32  // file modes, links, pipes and privileges: POSIX only
 TEST(ProfileWriteTest, ASymbolicLinkIsWrittenThroughAndStaysALink) {
   TempDir dir;
   namespace fs = std::filesystem;
@@ -306,12 +319,14 @@ TEST(ProfileWriteTest, ReadOnlyDirectoryFailsWithReasonAndLeavesFileAlone) {
   EXPECT_EQ(ReadFile(ini), "[orbelune]\nK=old\n");
 }
 
+#endif  // _WIN32
+
 TEST(ProfileWriteTest, MissingDirectoryFailsWithReason) {
   TempDir dir;
   const auto ini = dir.file("no/such/dir/a.ini");
   const auto failure = WritePrivateProfileStringA("orbelune", "K", "v", ini);
   ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->reason, "No such file or directory");
+  EXPECT_EQ(failure->reason, test::MissingFolderReason());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -69,6 +71,7 @@ TEST(LoadSettingsTest, TextsAreTrimmedUnquotedAndCutAt127) {
   EXPECT_EQ(s.UserFntBd, "True");
 }
 
+#ifndef _WIN32  // the file's bytes are the system's own on Windows (its line endings)
 TEST(SaveSettingsTest, WritesAllElevenKeysInOrder) {
   TempDir dir;
   EXPECT_FALSE(SaveSettings(kDefaults, dir.file("orbelune.ini")));
@@ -77,7 +80,9 @@ TEST(SaveSettingsTest, WritesAllElevenKeysInOrder) {
             "UserFntNm=Arial\nUserFntBd=0\nUserFntIt=0\nShadEnabl=0\nStarEnabl=-1\n"
             "StarColor=0\nNumStars=5\n");
 }
+#endif
 
+#ifndef _WIN32  // the file's bytes are the system's own on Windows (its line endings)
 TEST(SaveSettingsTest, LongTextIsWrittenWholeAndReadBackCut) {
   TempDir dir;
   Settings s = kDefaults;
@@ -89,7 +94,9 @@ TEST(SaveSettingsTest, LongTextIsWrittenWholeAndReadBackCut) {
   LoadSettings(back, dir.file("orbelune.ini"));
   EXPECT_EQ(back.UserText, std::string(127, 'q'));
 }
+#endif
 
+#ifndef _WIN32  // processes killed at any moment: POSIX only
 TEST(SaveSettingsTest, ASaveKilledAtAnyMomentLeavesOneWholeRecordAndNoTemporaryFile) {
   TempDir dir;
   const std::string path = dir.file("orbelune.ini");
@@ -122,7 +129,14 @@ TEST(SaveSettingsTest, ASaveKilledAtAnyMomentLeavesOneWholeRecordAndNoTemporaryF
   EXPECT_EQ(ReadFile(path), bytesA);
 }
 
+#endif
+
 TEST(SaveSettingsTest, FailureNamesFileAndReason) {
+#ifdef _WIN32
+  const std::string kNotAFolder = test::MissingFolderReason();
+#else
+  const std::string kNotAFolder = "Not a directory";
+#endif
   TempDir dir;
   WriteFile(dir.file("plain"), "");
   const auto path = dir.file("plain/orbelune.ini");
@@ -130,9 +144,10 @@ TEST(SaveSettingsTest, FailureNamesFileAndReason) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(SaveFailureMessage(*failure),
             "Your settings could not be saved to " + path +
-                " (Not a directory).  They stay in effect until the program ends.");
+                " (" + kNotAFolder + ").  They stay in effect until the program ends.");
 }
 
+#ifndef _WIN32  // file modes and folders of a Linux system
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
@@ -199,6 +214,21 @@ TEST(SettingsFilesTest, InstalledProgramFoldersAreSystemFolders) {
     EXPECT_TRUE(IsSystemFolder(folder)) << folder;
   EXPECT_FALSE(IsSystemFolder(dir.path().string() + "/"));
 }
+
+#else
+TEST(SettingsFilesTest, AppDataUnlessACopyStandsBesideTheProgram) {
+  TempDir dir;
+  const std::string appPath = dir.path().string() + "\\";
+  const SettingsFiles user = SettingsFilesFor(appPath);
+  EXPECT_TRUE(user.save.ends_with("\\Orbelune\\orbelune.ini")) << user.save;
+  EXPECT_EQ(user.load, user.save);
+  EXPECT_EQ(user.save, UserSettingsFile());
+  WriteFile(appPath + "orbelune.ini", "[orbelune]\r\n");
+  const SettingsFiles beside = SettingsFilesFor(appPath);
+  EXPECT_EQ(beside.load, appPath + "orbelune.ini");
+  EXPECT_EQ(beside.save, appPath + "orbelune.ini");
+}
+#endif
 
 }  // namespace
 }  // namespace orbelune

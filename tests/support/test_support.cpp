@@ -1,7 +1,9 @@
 #include "support/test_support.h"
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -10,6 +12,10 @@
 #include <random>
 #include <sstream>
 #include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace orbelune::test {
 namespace {
@@ -28,8 +34,15 @@ const std::vector<ReportedErrors::Entry>& ReportedErrors::entries() const { retu
 void ReportedErrors::clear() { gEntries.clear(); }
 
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orbelune-test-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data());
+  // A name no one else holds: create_directory fails when it exists.
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  const auto base = std::filesystem::temp_directory_path();
+  for (;;) {
+    path_ = base / ("orbelune-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(path_)) break;
+  }
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
 }
 TempDir::~TempDir() {
   std::error_code ignored;
@@ -38,6 +51,7 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+#ifndef _WIN32
 void KillWhileWorking(int times, std::chrono::microseconds maxPause,
                       const std::function<void(long)>& work, const std::function<void(int)>& check) {
   std::mt19937 random(20261213);
@@ -54,6 +68,7 @@ void KillWhileWorking(int times, std::chrono::microseconds maxPause,
     check(round);
   }
 }
+#endif
 
 std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
@@ -61,6 +76,22 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string MissingFolderReason() {
+#ifdef _WIN32
+  char* text = nullptr;
+  ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, ERROR_PATH_NOT_FOUND, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string reason = text ? text : "";
+  ::LocalFree(text);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
+    reason.pop_back();
+  return reason;
+#else
+  return "No such file or directory";
+#endif
 }
 
 std::string ReadFile(const std::string& path) {

@@ -48,11 +48,17 @@ std::int32_t RaisedCode(Statement&& statement) {
 // Runs work(0), work(1), ... in a child process and kills it (SIGKILL) after a
 // pause of up to maxPause, `times` times over; check(round) runs after each
 // kill. The pauses come from a fixed seed, so every run kills alike.
+#ifndef _WIN32
 void KillWhileWorking(int times, std::chrono::microseconds maxPause,
                       const std::function<void(long)>& work, const std::function<void(int)>& check);
+#endif
 
 // The names in a folder, sorted.
 std::vector<std::string> NamesIn(const std::filesystem::path& folder);
+
+// The reason a write into a folder that does not exist fails with, in the
+// system's words.
+std::string MissingFolderReason();
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);

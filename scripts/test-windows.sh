@@ -1,0 +1,27 @@
+#!/bin/sh
+# Cross-builds the Windows program and its tests in build-win/ and runs them
+# under Wine, on the X server that $DISPLAY names (scripts/test.sh starts one).
+# Wine gets a fresh prefix in a temporary folder, removed at the end with its
+# wineserver. Arguments go to ctest.
+set -eu
+cd "$(dirname "$0")/.."
+BUILD_DIR="${WIN_BUILD_DIR:-build-win}"
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
+fi
+cmake --build "$BUILD_DIR"
+
+WINEPREFIX="$(mktemp -d)/wine"
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+stop_wine() {
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  /usr/lib/wine/wineserver -w 2>/dev/null || true
+  rm -rf "$(dirname "$WINEPREFIX")"
+}
+trap stop_wine EXIT INT TERM
+# Making a prefix takes a while on a busy machine; the tests start after it.
+timeout 900 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+/usr/lib/wine/wineserver -w 2>/dev/null || true
+cd "$BUILD_DIR"
+ctest --output-on-failure --timeout 600 -j2 "$@"

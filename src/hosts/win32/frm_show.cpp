@@ -1,0 +1,166 @@
+// The full-screen show window on Windows: a borderless topmost popup over the
+// primary screen, captioned "Orbelune", whose events call the show's handlers.
+#include "hosts/frm_show.h"
+
+#include <memory>
+
+#include "core/error_trap.h"
+#include "engine/engine.h"
+#include "hosts/exit_rules.h"
+#include "hosts/show_handlers.h"
+#include "hosts/show_state.h"
+#include "platform/gdi.h"
+#include "platform/pointer.h"
+#include "platform/screen_saver_window.h"
+#include "platform/text_canvas.h"
+#include "platform/toolkit.h"
+#include "platform/win32/window_class.h"
+#include "platform/win32/window_surface.h"
+#include "platform/win32/windows_api.h"
+
+namespace orbelune {
+namespace {
+
+constexpr int kCanvasPixels = 1500 * 96 / 1440;  // picName(0): 1500 twips
+
+class FrmShowWin : public ShowForm {
+ public:
+  FrmShowWin() {
+    picName0_ = std::make_unique<TextCanvas>(kCanvasPixels, kCanvasPixels);
+    // The design values; the run sets its own font, so one that cannot be
+    // applied is passed over.
+    const ErrorTrap quietly = ErrorTrap::Silent();
+    quietly([&] { picName0_->SetFontName("MS Sans Serif"); });
+    quietly([&] { picName0_->SetFontBold(true); });
+    quietly([&] { picName0_->SetFontSize(24); });
+    // The window exists with its caption from now on, already over the screen.
+    hwnd_ = win32::CreateFormWindow(L"OrbeluneShow", L"Orbelune", WS_POPUP,
+                                    WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, this,
+                                    &FrmShowWin::Message, ::GetSystemMetrics(SM_CXSCREEN),
+                                    ::GetSystemMetrics(SM_CYSCREEN));
+    surface_ = std::make_unique<win32::WindowSurface>(Handle());
+    SetScreenSaverWindow(Handle());
+  }
+  ~FrmShowWin() override {
+    SetScreenSaverWindow(0);
+    if (windowDC_) DeleteDC(windowDC_);
+    if (hwnd_ != nullptr) ::DestroyWindow(hwnd_);
+  }
+
+  void ShowModal() {
+    ShowForm_Load(*this);
+    ::ShowWindow(hwnd_, SW_SHOW);
+    ::SetForegroundWindow(hwnd_);
+    activationDue_ = true;
+    while (!closed_) {
+      if (activationDue_) {
+        activationDue_ = false;
+        ShowForm_Activate(*this);
+      } else {
+        WaitForEvents(0.5);
+      }
+    }
+  }
+
+  HWND Handle() const override { return win32::Ours(hwnd_); }
+  void SetWaitPointer() override { cursor_ = IDC_WAIT; }
+  void SetArrowPointer() override { cursor_ = IDC_ARROW; }
+  void CoverScreen(int width, int height) override {
+    ::SetWindowPos(hwnd_, win32::TopmostPlace(), 0, 0, width, height, SWP_NOACTIVATE);
+    Resize();
+  }
+  void MakeSurfaces() override {
+    Engine& engine = TheEngine();
+    if (!windowDC_) windowDC_ = CreateWindowDC(*surface_, engine.SurfaceWidth, engine.SurfaceHeight);
+    engine.Make_DCs(HostSurface{windowDC_, engine.SurfaceWidth, engine.SurfaceHeight,
+                                picName0_.get(), RunMode::FullScreen});
+  }
+  void Repaint() override { ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
+  void ClearWindow() override {
+    surface_->SetPacing(false);
+    ::RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    if (windowDC_) BitBlt(windowDC_, 0, 0, client.right, client.bottom, 0, 0, 0, BLACKNESS);
+  }
+  bool Closed() const override { return closed_; }
+
+ private:
+  static LRESULT Message(void* self, ::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    return static_cast<FrmShowWin*>(self)->OnMessage(hwnd, message, w, l);
+  }
+
+  LRESULT OnMessage(::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
+      case WM_LBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+      case WM_MBUTTONDOWN:
+      case WM_XBUTTONDOWN:
+        AskToClose();
+        return 0;
+      case WM_MOUSEMOVE:
+        MouseMove(static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
+        return 0;
+      case WM_SETCURSOR:
+        ::SetCursor(ScreenPointer() == PointerShape::Hourglass ? ::LoadCursorW(nullptr, IDC_WAIT)
+                                                                : ::LoadCursorW(nullptr, cursor_));
+        return TRUE;
+      case WM_SIZE:
+        Resize();
+        return 0;
+      case WM_ACTIVATE:
+        // Activations after the start (a password dialog closing) repaint;
+        // the start itself runs from the modal loop.
+        if (LOWORD(w) != WA_INACTIVE && !closed_ && TheShowState().ShowStarted)
+          ShowForm_Activate(*this);
+        return 0;
+      case WM_CLOSE:
+        if (!closed_ && ShowForm_QueryUnload(*this)) {
+          ShowForm_Unload(*this);
+          closed_ = true;
+          // Hidden only: the frame loop may still be on the stack.
+          ::ShowWindow(hwnd, SW_HIDE);
+        }
+        return 0;
+      default:
+        return ::DefWindowProcW(hwnd, message, w, l);
+    }
+  }
+
+  void Resize() {
+    ::RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    ErrorTrap::Silent()([&] { TheEngine().SetSurfaceSize(client.right, client.bottom); });
+  }
+  void MouseMove(int x, int y) {
+    ::RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    bool ask = false;
+    ErrorTrap::Silent()([&] {
+      ask = MouseMoveAsksClose(static_cast<float>(x), static_cast<float>(y), client.right,
+                               client.bottom);
+    });
+    if (ask) AskToClose();
+  }
+  void AskToClose() {
+    if (!closed_) ::SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+  }
+
+  std::unique_ptr<TextCanvas> picName0_;
+  std::unique_ptr<win32::WindowSurface> surface_;
+  ::HWND hwnd_ = nullptr;
+  HDC windowDC_ = 0;
+  LPCWSTR cursor_ = IDC_ARROW;
+  bool activationDue_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace
+
+void ShowFrmShowModal() {
+  FrmShowWin form;
+  form.ShowModal();
+}
+
+}  // namespace orbelune

@@ -1,0 +1,26 @@
+#pragma once
+// A Win32 window as the target of our raster's frames: the pixels of each
+// rectangle go to the window's device context with SetDIBitsToDevice, one
+// frame per display refresh (FramePacer).
+#include "platform/frame_pacer.h"
+#include "platform/gdi.h"
+
+namespace orbelune::win32 {
+
+class WindowSurface : public PresentTarget {
+ public:
+  explicit WindowSurface(HWND window);
+  void Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
+               int height) override;
+  void AwaitFrame() override;
+  // A window that is closing shows its last picture without waiting.
+  void SetPacing(bool on) { pacing_ = on; }
+
+ private:
+  HWND window_;
+  FramePacer pacer_;
+  double period_;
+  bool pacing_ = true;
+};
+
+}  // namespace orbelune::win32

@@ -1,0 +1,21 @@
+# The Windows screen saver, orbelune.scr: the same Qt-free rules as the Linux
+# program, with the platform services over Win32 (platform/win32/) and the
+# windows as Win32 windows (the win32/ folder of each subsystem).
+set(ORBELUNE_WIN32_LIBS user32 gdi32 advapi32 shell32 comdlg32 comctl32 ole32 uuid)
+orbelune_module(orb_core DIRS core)
+orbelune_module(orb_platform DIRS platform platform/soft platform/win32
+  LINK orb_core ${ORBELUNE_WIN32_LIBS})
+orbelune_module(orb_settings DIRS settings LINK orb_platform)
+orbelune_module(orb_engine DIRS engine LINK orb_settings orb_platform)
+orbelune_module(orb_ui DIRS startup startup/win32 hosts hosts/win32 setup setup/win32 about about/win32 LINK orb_engine orb_settings orb_platform)
+
+# The screen saver itself: a GUI program whose file ends in .scr, where the
+# system's screen-saver settings look for it. The help page goes beside it.
+add_executable(orbelune WIN32 app/win32/main.cpp app/win32/orbelune.rc app/win32/manifest.rc)
+set_target_properties(orbelune PROPERTIES SUFFIX ".scr")
+target_link_options(orbelune PRIVATE -municode)
+target_link_libraries(orbelune PRIVATE orb_ui)
+add_custom_command(TARGET orbelune POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different
+          ${PROJECT_SOURCE_DIR}/share/orbelune.hlp $<TARGET_FILE_DIR:orbelune>/orbelune.hlp)
+install(TARGETS orbelune RUNTIME DESTINATION .)

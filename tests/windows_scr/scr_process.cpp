@@ -1,0 +1,120 @@
+#include "scr_process.h"
+
+#include <algorithm>
+
+namespace orbelune::test {
+namespace {
+
+// The build's path of the program (a Unix path) as Wine's Z: drive shows it.
+std::wstring ProgramPath() {
+  std::string path = ORBELUNE_SCR;
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return L"Z:" + std::wstring(path.begin(), path.end());
+}
+
+}  // namespace
+
+ScrProcess::ScrProcess(const std::string& arguments) {
+  std::wstring line = L"\"" + ProgramPath() + L"\" " +
+                      std::wstring(arguments.begin(), arguments.end());
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info_)) {
+    info_ = {};
+  }
+}
+
+ScrProcess::~ScrProcess() {
+  if (info_.hProcess == nullptr) return;
+  if (!EndsWithin(0)) {
+    ::TerminateProcess(info_.hProcess, 99);
+    ::WaitForSingleObject(info_.hProcess, 10000);
+  }
+  ::CloseHandle(info_.hThread);
+  ::CloseHandle(info_.hProcess);
+}
+
+bool ScrProcess::EndsWithin(double seconds) {
+  if (info_.hProcess == nullptr) return true;
+  const DWORD end = ::GetTickCount() + static_cast<DWORD>(seconds * 1000);
+  for (;;) {
+    if (::MsgWaitForMultipleObjects(1, &info_.hProcess, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0)
+      return true;
+    PumpFor(0);
+    if (static_cast<LONG>(::GetTickCount() - end) >= 0) return false;
+  }
+}
+
+DWORD ScrProcess::ExitCode() const {
+  DWORD code = STILL_ACTIVE;
+  if (info_.hProcess != nullptr) ::GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
+
+HWND WaitForWindow(const wchar_t* caption, double seconds) {
+  const DWORD end = ::GetTickCount() + static_cast<DWORD>(seconds * 1000);
+  for (;;) {
+    if (HWND found = ::FindWindowW(nullptr, caption)) return found;
+    if (static_cast<LONG>(::GetTickCount() - end) >= 0) return nullptr;
+    PumpFor(0.05);
+  }
+}
+
+HWND WaitForChild(HWND parent, double seconds) {
+  const DWORD end = ::GetTickCount() + static_cast<DWORD>(seconds * 1000);
+  for (;;) {
+    if (HWND child = ::GetWindow(parent, GW_CHILD)) return child;
+    if (static_cast<LONG>(::GetTickCount() - end) >= 0) return nullptr;
+    PumpFor(0.05);
+  }
+}
+
+std::vector<std::uint32_t> ScreenPixels(const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  ::SelectObject(memory, old);
+  ::GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  for (auto& p : pixels) p &= 0x00FFFFFFu;
+  return pixels;
+}
+
+int Differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  int count = 0;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) count += a[i] != b[i];
+  return count;
+}
+
+int Lit(const std::vector<std::uint32_t>& pixels) {
+  return static_cast<int>(std::count_if(pixels.begin(), pixels.end(),
+                                        [](std::uint32_t p) { return p != 0; }));
+}
+
+void PumpFor(double seconds) {
+  const DWORD end = ::GetTickCount() + static_cast<DWORD>(seconds * 1000);
+  MSG message{};
+  do {
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+    if (seconds > 0) ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+  } while (static_cast<LONG>(::GetTickCount() - end) < 0);
+}
+
+}  // namespace orbelune::test

@@ -1,0 +1,43 @@
+#pragma once
+// orbelune.scr started as the system starts it, and what a test sees of it on
+// the screen.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orbelune::test {
+
+class ScrProcess {
+ public:
+  // Starts the program with `arguments` (for example "/s").
+  explicit ScrProcess(const std::string& arguments);
+  ~ScrProcess();  // ends it if it still runs
+  ScrProcess(const ScrProcess&) = delete;
+  ScrProcess& operator=(const ScrProcess&) = delete;
+
+  // True when the process ended within `seconds`.
+  bool EndsWithin(double seconds);
+  DWORD ExitCode() const;
+
+ private:
+  PROCESS_INFORMATION info_{};
+};
+
+// The top-level window with that caption, waiting up to `seconds` for it.
+HWND WaitForWindow(const wchar_t* caption, double seconds);
+// The first child window of `parent`, waiting up to `seconds` for one.
+HWND WaitForChild(HWND parent, double seconds);
+
+// The screen's pixels in a rectangle (0x00RRGGBB).
+std::vector<std::uint32_t> ScreenPixels(const RECT& area);
+// How many pixels of the two pictures differ.
+int Differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
+// How many pixels are not black.
+int Lit(const std::vector<std::uint32_t>& pixels);
+
+// Handles this thread's window messages for `seconds`.
+void PumpFor(double seconds);
+
+}  // namespace orbelune::test

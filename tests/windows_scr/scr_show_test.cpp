@@ -1,0 +1,131 @@
+// The full-screen show and the preview of orbelune.scr, started as Windows
+// starts a screen saver. Waits are generous: Wine is slow to start a program
+// on a busy machine.
+#include <gtest/gtest.h>
+
+#include "scr_process.h"
+
+namespace orbelune::test {
+namespace {
+
+constexpr double kStart = 60;  // seconds for a program to come up
+constexpr double kEnd = 30;
+
+RECT Screen() {
+  return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+}
+
+TEST(ScrShow, CoversTheScreenAnimatesAndEndsOnAKey) {
+  ScrProcess show("/s");
+  const HWND window = WaitForWindow(L"Orbelune", kStart);
+  ASSERT_NE(window, nullptr);
+  for (int i = 0; i < kStart * 2 && Lit(ScreenPixels(Screen())) < 100; ++i) PumpFor(0.5);
+  RECT r{};
+  ::GetWindowRect(window, &r);
+  const RECT screen = Screen();
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.top, 0);
+  EXPECT_EQ(r.right, screen.right);
+  EXPECT_EQ(r.bottom, screen.bottom);
+  const auto first = ScreenPixels(screen);
+  PumpFor(1);
+  const auto second = ScreenPixels(screen);
+  EXPECT_GT(Lit(second), 100) << "the message and the stars are on the screen";
+  EXPECT_GT(Differences(first, second), 100) << "the picture moves";
+
+  // A second show ends at once, with no window of its own.
+  ScrProcess again("/s");
+  EXPECT_TRUE(again.EndsWithin(kStart));
+  EXPECT_EQ(again.ExitCode(), 0u);
+  EXPECT_EQ(::FindWindowW(nullptr, L"Orbelune"), window);
+
+  // A key press ends the show (the system gives the key to the topmost show).
+  ::SetForegroundWindow(window);
+  ::PostMessageW(window, WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_TRUE(show.EndsWithin(kEnd));
+  EXPECT_EQ(show.ExitCode(), 0u);
+}
+
+// Plays the Display Properties dialog: a window with a small picture area,
+// whose handle goes after /p; later it asks the picture to close and goes.
+class PreviewHost {
+ public:
+  PreviewHost() {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = L"OrbeluneTestHost";
+    ::RegisterClassW(&wc);
+    outer_ = ::CreateWindowExW(WS_EX_TOPMOST, L"OrbeluneTestHost", L"Test host", WS_POPUP | WS_VISIBLE,
+                               100, 100, 400, 300, nullptr, nullptr, wc.hInstance, nullptr);
+    monitor_ = ::CreateWindowExW(0, L"OrbeluneTestHost", L"", WS_CHILD | WS_VISIBLE, 100, 80, 152,
+                                 112, outer_, nullptr, wc.hInstance, nullptr);
+    PumpFor(1);
+  }
+  ~PreviewHost() {
+    if (::IsWindow(outer_)) ::DestroyWindow(outer_);
+  }
+  HWND monitor() const { return monitor_; }
+  RECT OuterOnScreen() const {
+    RECT r{};
+    ::GetWindowRect(outer_, &r);
+    return r;
+  }
+  RECT MonitorOnScreen() const {
+    RECT r{};
+    ::GetWindowRect(monitor_, &r);
+    return r;
+  }
+  void Destroy() { ::DestroyWindow(outer_); }
+
+ private:
+  HWND outer_ = nullptr, monitor_ = nullptr;
+};
+
+// The pixels of the host outside its picture area, as 0 (white) or 1.
+std::vector<std::uint32_t> Outside(const PreviewHost& host) {
+  const RECT outer = host.OuterOnScreen(), inner = host.MonitorOnScreen();
+  auto pixels = ScreenPixels(outer);
+  const int width = outer.right - outer.left;
+  for (int y = inner.top - outer.top; y < inner.bottom - outer.top; ++y)
+    for (int x = inner.left - outer.left; x < inner.right - outer.left; ++x)
+      pixels[static_cast<std::size_t>(y) * width + x] = 0x00FFFFFF;
+  return pixels;
+}
+
+TEST(ScrPreview, DrawsOnlyInsideItsWindowAndEndsOnWmClose) {
+  PreviewHost host;
+  const auto before = Outside(host);
+  ScrProcess preview("/p " + std::to_string(reinterpret_cast<std::uintptr_t>(host.monitor())));
+  const HWND picture = WaitForChild(host.monitor(), kStart);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(WaitForWindow(L"Orbelune Preview", kStart), nullptr);
+  // The run has begun once the picture shows anything but black.
+  for (int i = 0; i < kStart * 2 && Lit(ScreenPixels(host.MonitorOnScreen())) == 0; ++i)
+    PumpFor(0.5);
+  RECT r{};
+  ::GetClientRect(picture, &r);
+  EXPECT_EQ(r.right, 152);
+  EXPECT_EQ(r.bottom, 112);
+  EXPECT_GT(Lit(ScreenPixels(host.MonitorOnScreen())), 20) << "the preview draws its picture";
+  EXPECT_EQ(Differences(before, Outside(host)), 0) << "nothing is drawn outside the picture";
+
+  // A second preview ends at once.
+  ScrProcess again("/p " + std::to_string(reinterpret_cast<std::uintptr_t>(host.monitor())));
+  EXPECT_TRUE(again.EndsWithin(kStart));
+
+  ::SendMessageW(picture, WM_CLOSE, 0, 0);
+  host.Destroy();
+  EXPECT_TRUE(preview.EndsWithin(kEnd));
+  EXPECT_EQ(preview.ExitCode(), 0u);
+}
+
+TEST(ScrPreview, EndsAtOnceForAHandleThatNamesNoWindow) {
+  ScrProcess preview("/p 12345");
+  EXPECT_TRUE(preview.EndsWithin(kStart));
+  EXPECT_EQ(preview.ExitCode(), 0u);
+}
+
+}  // namespace
+}  // namespace orbelune::test
