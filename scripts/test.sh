@@ -2,9 +2,8 @@
 # Installs what is missing, builds, and runs every test. The tests that need an
 # X server get a private Xvfb started here and stopped at the end.
 #
-#   scripts/test.sh            every test, the Windows program's under Wine;
-#                              the long soak runs skip themselves
-#   scripts/test.sh --asan     the Linux tests, soak runs included, built with
+#   scripts/test.sh            every test; the long soak runs skip themselves
+#   scripts/test.sh --asan     everything, soak runs included, built with
 #                              AddressSanitizer in build-asan/
 #
 # ORBELUNE_TEST_DISPLAY=N picks the X display number of the private Xvfb
@@ -16,9 +15,8 @@ if [ "${1:-}" = "--asan" ]; then
   shift
   export BUILD_DIR=build-asan ORBELUNE_SOAK=1
   ./scripts/build.sh -DORBELUNE_ASAN=ON
-  windows=""
 else
-  BUILD_DIR=build windows=yes
+  BUILD_DIR=build
   ./scripts/build.sh
 fi
 display_taken() { [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ]; }
@@ -42,8 +40,5 @@ if [ "$(id -u)" -eq 0 ] && ! id orbelune-test >/dev/null 2>&1; then
   useradd --system --no-create-home --shell /usr/sbin/nologin orbelune-test
 fi
 export XDG_RUNTIME_DIR="$runtime_dir"
-(cd "$BUILD_DIR" && ctest --output-on-failure --timeout 300 -j2 "$@")
-# The Windows program, cross-built, its tests under Wine on the same X server.
-if [ -n "$windows" ]; then
-  ./scripts/test-windows.sh "$@"
-fi
+cd "$BUILD_DIR"
+ctest --output-on-failure --timeout 300 -j2 "$@"

@@ -8,6 +8,8 @@
 namespace orbelune {
 
 void RegisterHelpFile(std::vector<std::string> places);
+// The registered places, in order.
+std::vector<std::string>& HelpPlaces();
 // The first registered place that holds a file; empty when none does.
 std::string HelpFile();
 // Opens the help window on the help file; false when there is none, and while

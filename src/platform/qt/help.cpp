@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -20,8 +19,6 @@
 
 namespace orbelune {
 namespace {
-
-std::vector<std::string> gHelpPlaces;
 
 // F1 anywhere in the program opens the help window.
 class HelpKeyFilter : public QObject {
@@ -93,24 +90,12 @@ QWidget* CurrentWindow() {
 }  // namespace
 
 void RegisterHelpFile(std::vector<std::string> places) {
-  gHelpPlaces = std::move(places);
+  HelpPlaces() = std::move(places);
   static HelpKeyFilter* filter = nullptr;
   if (!filter && qApp) {
     filter = new HelpKeyFilter(qApp);
     qApp->installEventFilter(filter);
   }
-}
-
-std::string HelpFile() {
-  for (const std::string& place : gHelpPlaces)
-    if (QFileInfo(QString::fromStdString(place)).isFile()) return place;
-  return {};
-}
-
-std::string MissingHelpMessage() {
-  std::string text = "There is no help file. Orbelune looked for it in:\n";
-  for (const std::string& place : gHelpPlaces) text += "\n" + place;
-  return text + "\n\nThe manual page tells the same: man orbelune";
 }
 
 bool ShowHelp() {

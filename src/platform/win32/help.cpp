@@ -7,18 +7,14 @@
 #include <shellapi.h>
 
 namespace orbelune {
-namespace {
-std::string gHelpFile;
-}
 
-void RegisterHelpFile(const std::string& path) { gHelpFile = path; }
-const std::string& HelpFile() { return gHelpFile; }
+void RegisterHelpFile(std::vector<std::string> places) { HelpPlaces() = std::move(places); }
 
 // The help file is an HTML page whatever its name ends in: it is opened as a
 // file: address, which the desktop's browser shows.
 bool ShowHelp() {
-  const std::wstring path = win32::Wide(gHelpFile);
-  if (path.empty() || ::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+  const std::wstring path = win32::Wide(HelpFile());
+  if (path.empty()) return false;
   std::wstring address = L"file:///" + path;
   std::replace(address.begin(), address.end(), L'\\', L'/');
   const auto result = reinterpret_cast<INT_PTR>(
