@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test. The tests that need an
-# X server get a private Xvfb started here and stopped at the end.
+# X server get a private Xvfb started here and stopped at the end. Then the
+# Windows program, orbelune.scr, is cross-built in build-win/ and its tests run
+# under Wine on the same Xvfb (scripts/test-windows.sh).
 #
 #   scripts/test.sh            every test; the long soak runs skip themselves
 #   scripts/test.sh --asan     everything, soak runs included, built with
@@ -40,5 +42,8 @@ if [ "$(id -u)" -eq 0 ] && ! id orbelune-test >/dev/null 2>&1; then
   useradd --system --no-create-home --shell /usr/sbin/nologin orbelune-test
 fi
 export XDG_RUNTIME_DIR="$runtime_dir"
-cd "$BUILD_DIR"
-ctest --output-on-failure --timeout 300 -j2 "$@"
+status=0
+(cd "$BUILD_DIR" && ctest --output-on-failure --timeout 300 -j2 "$@") || status=$?
+echo "== The Windows program under Wine"
+./scripts/test-windows.sh "$@" || status=$?
+exit $status

@@ -8,6 +8,9 @@ orbelune_module(orb_platform DIRS platform platform/soft platform/win32
 orbelune_module(orb_settings DIRS settings LINK orb_platform)
 orbelune_module(orb_engine DIRS engine LINK orb_settings orb_platform)
 orbelune_module(orb_ui DIRS startup startup/win32 hosts hosts/win32 setup setup/win32 about about/win32 LINK orb_engine orb_settings orb_platform)
+# The help page lies beside the program; there is no installed data folder.
+target_compile_definitions(orb_ui PRIVATE ORBELUNE_VERSION="${PROJECT_VERSION}"
+  ORBELUNE_DATA_FROM_BIN="." ORBELUNE_DATADIR="")
 
 # The screen saver itself: a GUI program whose file ends in .scr, where the
 # system's screen-saver settings look for it. The help page goes beside it.

@@ -19,7 +19,9 @@ std::int32_t CodeOfErrno(int value) {
     case EROFS:
       return kPermissionDenied;
     case ENOSPC:
+#ifdef EDQUOT  // not in every C library (Windows')
     case EDQUOT:
+#endif
       return kDiskFull;
     case EEXIST:
       return kFileAlreadyExists;

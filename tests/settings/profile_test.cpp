@@ -53,16 +53,24 @@ TEST(ProfileReadTest, CutStepsBackOnlyOverTheContinuationBytesOfACutCharacter) {
   TempDir dir;
   const auto ini = dir.file("a.ini");
   const std::string y126(126, 'y'), y125(125, 'y'), y124(124, 'y'), y123(123, 'y');
-  const struct { std::string value; std::string expected; } cases[] = {
-      {"A" + std::string(140, '\x80'), "A" + std::string(126, '\x80')},  // no character here
-      {std::string(100, 'a') + std::string(40, '\xB0'),
-       std::string(100, 'a') + std::string(27, '\xB0')},
+  struct Case {
+    std::string value;
+    std::string expected;
+  };
+  std::vector<Case> cases = {
       {y125 + "\xE2\x82\xAC", y125},                      // a euro sign cut after two bytes
       {y124 + "\xF0\x9F\x98\x80z", y124},                  // a four-byte character cut after three
       {y123 + "\xF0\x9F\x98\x80z", y123 + "\xF0\x9F\x98\x80"},  // ends right at the cut
+  };
+#ifndef _WIN32  // Windows reads bytes that are no UTF-8 as U+FFFD before any cut
+  cases.insert(cases.end(), {
+      {"A" + std::string(140, '\x80'), "A" + std::string(126, '\x80')},  // no character here
+      {std::string(100, 'a') + std::string(40, '\xB0'),
+       std::string(100, 'a') + std::string(27, '\xB0')},
       {y126 + "\xC3z", y126 + "\xC3"},                     // a lead byte that starts no character
       {y124 + "\x80\x80\x80\x80", y124 + "\x80\x80\x80"},     // continuation bytes without a lead
-  };
+  });
+#endif
   for (const auto& c : cases) {
     WriteFile(ini, "[orbelune]\nK=" + c.value + "\n");
     EXPECT_EQ(Get(ini, "K"), c.expected) << c.value.size();

@@ -3,9 +3,11 @@
 // the window given after /p.
 #include "hosts/frm_prev.h"
 
+#include <functional>
 #include <memory>
 
 #include "core/runtime_error.h"
+#include "engine/engine.h"
 #include "hosts/preview_handlers.h"
 #include "platform/text_canvas.h"
 #include "platform/win32/window_class.h"
@@ -21,7 +23,7 @@ class FrmPrevWin : public PreviewForm {
  public:
   FrmPrevWin()
       : picName0_(kCanvasPixels, kCanvasPixels),
-        hook_([this](std::int32_t message) { PreviewForm_HookMessage(*this, message); }) {
+        hook_([this](std::int32_t message) { PreviewForm_HookMessage(*this, message, stop_); }) {
     // Never shown; its caption is what a second /p looks for.
     host_ = win32::CreateFormWindow(L"OrbelunePreviewHost", L"Orbelune Preview", WS_POPUP,
                                     WS_EX_TOOLWINDOW, nullptr, this, &FrmPrevWin::Message, 0, 0);
@@ -31,6 +33,7 @@ class FrmPrevWin : public PreviewForm {
   }
   ~FrmPrevWin() override {
     Close();
+    parentGone_ = nullptr;
     hook_.SetHwnd(0);
     if (pictureDC_) DeleteDC(pictureDC_);
     // The picture goes with the host (it is back inside it, or its foreign
@@ -41,30 +44,38 @@ class FrmPrevWin : public PreviewForm {
 
   HWND Handle() const override { return win32::Ours(host_); }
   HWND PictureHandle() const override { return win32::Ours(picture_); }
-  void SizePicture(int width, int height) override {
+  void PlacePicture(int width, int height) override {
     ::SetWindowPos(picture_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   void ShowPicture() override { ::ShowWindow(picture_, SW_SHOWNA); }
   HDC PictureDC() override {
     if (!pictureDC_) {
-      ::RECT client{};
-      ::GetClientRect(picture_, &client);
-      pictureDC_ = CreateWindowDC(*surface_, client.right, client.bottom);
+      const Engine& engine = TheEngine();
+      pictureDC_ = CreateWindowDC(*surface_, engine.PreviewWidth, engine.PreviewHeight);
     }
     return pictureDC_;
   }
   TextCanvas& Canvas() override { return picName0_; }
   void SetArrowPointer() override {}  // the class's pointer is the arrow
+  // A child window ends with its parent: the picture's own end says that the
+  // preview window is gone, even inside a message box's loop.
+  void WatchParent(HWND, std::function<void()> gone) override { parentGone_ = std::move(gone); }
   void Close() override {
     if (closed_) return;
     closed_ = true;
     PreviewForm_Unload();
   }
 
-  void Load() { PreviewForm_Load(*this, hook_); }
+  void Load() { PreviewForm_Load(*this, hook_, stop_); }
 
  private:
-  static LRESULT Message(void*, ::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+  static LRESULT Message(void* self, ::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    auto* form = static_cast<FrmPrevWin*>(self);
+    if (message == WM_DESTROY && hwnd == form->picture_ && form->parentGone_) {
+      form->picture_ = nullptr;
+      const auto gone = form->parentGone_;
+      gone();
+    }
     // The picture takes no focus and ignores input: the preview window's
     // owner keeps them.
     if (message == WM_MOUSEACTIVATE) return MA_NOACTIVATE;
@@ -73,7 +84,9 @@ class FrmPrevWin : public PreviewForm {
   }
 
   TextCanvas picName0_;
+  PreviewStop stop_;
   Msghook hook_;
+  std::function<void()> parentGone_;
   ::HWND host_ = nullptr;
   ::HWND picture_ = nullptr;
   std::unique_ptr<win32::WindowSurface> surface_;

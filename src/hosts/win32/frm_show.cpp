@@ -3,7 +3,9 @@
 #include "hosts/frm_show.h"
 
 #include <memory>
+#include <vector>
 
+#include "core/convert.h"
 #include "core/error_trap.h"
 #include "engine/engine.h"
 #include "hosts/exit_rules.h"
@@ -14,6 +16,7 @@
 #include "platform/screen_saver_window.h"
 #include "platform/text_canvas.h"
 #include "platform/toolkit.h"
+#include "platform/user.h"
 #include "platform/win32/window_class.h"
 #include "platform/win32/window_surface.h"
 #include "platform/win32/windows_api.h"
@@ -65,8 +68,10 @@ class FrmShowWin : public ShowForm {
   HWND Handle() const override { return win32::Ours(hwnd_); }
   void SetWaitPointer() override { cursor_ = IDC_WAIT; }
   void SetArrowPointer() override { cursor_ = IDC_ARROW; }
-  void CoverScreen(int width, int height) override {
-    ::SetWindowPos(hwnd_, win32::TopmostPlace(), 0, 0, width, height, SWP_NOACTIVATE);
+  // The primary monitor, at 0, 0 of the desktop.
+  void CoverScreen() override {
+    ::SetWindowPos(hwnd_, win32::TopmostPlace(), 0, 0, ToInt16(GetSystemMetrics(SM_CXSCREEN)),
+                   ToInt16(GetSystemMetrics(SM_CYSCREEN)), SWP_NOACTIVATE);
     Resize();
   }
   void MakeSurfaces() override {
@@ -74,6 +79,14 @@ class FrmShowWin : public ShowForm {
     if (!windowDC_) windowDC_ = CreateWindowDC(*surface_, engine.SurfaceWidth, engine.SurfaceHeight);
     engine.Make_DCs(HostSurface{windowDC_, engine.SurfaceWidth, engine.SurfaceHeight,
                                 picName0_.get(), RunMode::FullScreen});
+  }
+  // One window over the primary monitor: no others to build, place or release.
+  void BuildOthers() override {}
+  void PlaceOthers(bool leadFlies) override { leadFlies_ = leadFlies; }
+  void ReleaseOthers() override {}
+  std::vector<Engine*> FlyingEngines() override {
+    if (leadFlies_ && !closed_) return {&TheEngine()};
+    return {};
   }
   void Repaint() override { ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
   void ClearWindow() override {
@@ -152,6 +165,7 @@ class FrmShowWin : public ShowForm {
   ::HWND hwnd_ = nullptr;
   HDC windowDC_ = 0;
   LPCWSTR cursor_ = IDC_ARROW;
+  bool leadFlies_ = false;  // the window has room for a flight
   bool activationDue_ = false;
   bool closed_ = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/profile_file.h"
 #include "platform/posix/regular_file.h"
+#include "platform/profile_text.h"
 
 namespace orbelune {
 namespace {
@@ -16,42 +17,6 @@ constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 std::string ReadForLookUp(const std::string& path) {
   RegularFileRead read = ReadRegularFile(path, kNoLimit);
   return read.status == RegularFileRead::Status::Read ? std::move(read.bytes) : std::string();
-}
-
-bool HoldsLineBreak(std::string_view text) {
-  return text.find_first_of("\r\n") != std::string_view::npos;
-}
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// How many bytes the UTF-8 character that this byte starts has; 0 for a byte
-// that starts none.
-std::size_t CharacterLength(unsigned char lead) {
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
-// The first `limit` bytes. When the cut falls inside a UTF-8 character (a lead
-// byte at most three bytes before it, whose continuation bytes run on past
-// it), the cut moves back to the start of that character; any other bytes are
-// cut where they stand.
-std::string CutUtf8(std::string value, std::size_t limit) {
-  if (value.size() <= limit) return value;
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(value[i]); };
-  std::size_t start = limit;
-  while (start > 0 && limit - start < 3 && IsContinuation(byte(start - 1))) --start;
-  std::size_t end = limit;
-  if (start > 0) {
-    const std::size_t lead = start - 1;
-    const std::size_t length = CharacterLength(byte(lead));
-    bool whole = length > limit - lead && lead + length <= value.size();
-    for (std::size_t i = lead + 1; whole && i < lead + length; ++i) whole = IsContinuation(byte(i));
-    if (whole) end = lead;
-  }
-  value.resize(end);
-  return value;
 }
 
 }  // namespace

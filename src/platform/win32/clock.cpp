@@ -4,7 +4,9 @@
 
 namespace orbelune {
 
-float ClockSeconds() {
+float ClockSeconds() { return static_cast<float>(ExactClockSeconds()); }
+
+double ExactClockSeconds() {
   // The precise system time, turned into local time of day: sub-millisecond
   // resolution, as the frame wait needs.
   FILETIME utc{}, local{};
@@ -14,8 +16,7 @@ float ClockSeconds() {
   ticks.LowPart = local.dwLowDateTime;
   ticks.HighPart = local.dwHighDateTime;
   constexpr unsigned long long kTicksPerDay = 86400ull * 10'000'000ull;
-  const double seconds = static_cast<double>(ticks.QuadPart % kTicksPerDay) / 1e7;
-  return static_cast<float>(seconds);
+  return static_cast<double>(ticks.QuadPart % kTicksPerDay) / 1e7;
 }
 
 double MonotonicSeconds() {

@@ -1,11 +1,19 @@
 #include "platform/screen_saver_window.h"
 
+#include "platform/win32/windows_api.h"
+
 namespace orbelune {
 namespace {
 HWND gWindow = 0;
 }
 
 void SetScreenSaverWindow(HWND window) { gWindow = window; }
+
+// The system's own record of SPI_SETSCREENSAVERRUNNING.
+bool ScreenSaverRunning() {
+  BOOL running = FALSE;
+  return ::SystemParametersInfoW(SPI_GETSCREENSAVERRUNNING, 0, &running, 0) && running;
+}
 
 // Windows itself keeps keyboard and pointer for a running screen saver (on
 // the secure desktop, or by SPI_SETSCREENSAVERRUNNING on the older family):

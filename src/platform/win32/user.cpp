@@ -29,6 +29,10 @@ HWND SetParent(HWND child, HWND parent) {
 
 int IsWindow(HWND window) { return window != 0 && ::IsWindow(win32::Native(window)) ? 1 : 0; }
 
+int MoveWindow(HWND window, int x, int y, int width, int height, bool repaint) {
+  return ::MoveWindow(win32::Native(window), x, y, width, height, repaint ? TRUE : FALSE) ? 1 : 0;
+}
+
 HWND SetWindowWord(HWND window, int index, HWND value) {
   // A 64-bit program sets the owner through the pointer-sized slot; the
   // 16-bit one of the older call cannot hold a handle there.
