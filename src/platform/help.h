@@ -17,5 +17,9 @@ std::string HelpFile();
 bool ShowHelp();
 // What F1 says when there is no help file: the places looked in.
 std::string MissingHelpMessage();
+// F1 in a window that takes help: nothing while a protected show holds the
+// screen, else the help window, or a message box saying where the help file
+// was looked for.
+void HelpKeyPressed();
 
 }  // namespace orbelune

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "platform/help.h"
+#include "platform/message_box.h"
+#include "platform/screen_saver_window.h"
 
 namespace orbelune {
 
@@ -21,7 +23,16 @@ std::string HelpFile() {
 std::string MissingHelpMessage() {
   std::string text = "There is no help file. Orbelune looked for it in:\n";
   for (const std::string& place : HelpPlaces()) text += "\n" + place;
+#ifdef _WIN32
+  return text + "\n\nThe help page comes with the program: put orbelune.hlp beside orbelune.scr.";
+#else
   return text + "\n\nThe manual page tells the same: man orbelune";
+#endif
+}
+
+void HelpKeyPressed() {
+  if (ScreenSaverRunning()) return;
+  if (!ShowHelp()) MsgBox(MissingHelpMessage(), MB_ICONEXCLAMATION, "Orbelune Help");
 }
 
 }  // namespace orbelune

@@ -1,21 +1,18 @@
 #include "scr_process.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace orbelune::test {
-namespace {
-
 // The build's path of the program (a Unix path) as Wine's Z: drive shows it.
-std::wstring ProgramPath() {
+std::wstring ScrProcess::BuiltProgram() {
   std::string path = ORBELUNE_SCR;
   std::replace(path.begin(), path.end(), '/', '\\');
   return L"Z:" + std::wstring(path.begin(), path.end());
 }
 
-}  // namespace
-
-ScrProcess::ScrProcess(const std::string& arguments) {
-  std::wstring line = L"\"" + ProgramPath() + L"\" " +
+ScrProcess::ScrProcess(const std::string& arguments, const std::wstring& program) {
+  std::wstring line = L"\"" + program + L"\" " +
                       std::wstring(arguments.begin(), arguments.end());
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
@@ -36,7 +33,7 @@ ScrProcess::~ScrProcess() {
 }
 
 bool ScrProcess::EndsWithin(double seconds) {
-  if (info_.hProcess == nullptr) return true;
+  if (info_.hProcess == nullptr) return false;
   const DWORD end = ::GetTickCount() + static_cast<DWORD>(seconds * 1000);
   for (;;) {
     if (::MsgWaitForMultipleObjects(1, &info_.hProcess, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0)
@@ -50,6 +47,28 @@ DWORD ScrProcess::ExitCode() const {
   DWORD code = STILL_ACTIVE;
   if (info_.hProcess != nullptr) ::GetExitCodeProcess(info_.hProcess, &code);
   return code;
+}
+
+LoneCopy::LoneCopy() {
+  wchar_t temp[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, temp);
+  folder_ = std::wstring(temp) + L"orbelune-lone-" + std::to_wstring(::GetCurrentProcessId()) +
+            L"-" + std::to_wstring(::GetTickCount());
+  ::CreateDirectoryW(folder_.c_str(), nullptr);
+  program_ = folder_ + L"\\orbelune.scr";
+  copied_ = ::CopyFileW(ScrProcess::BuiltProgram().c_str(), program_.c_str(), FALSE) != 0;
+}
+
+LoneCopy::~LoneCopy() {
+  ::DeleteFileW(program_.c_str());
+  ::DeleteFileW((folder_ + L"\\orbelune.ini").c_str());
+  ::RemoveDirectoryW(folder_.c_str());
+}
+
+std::string LoneCopy::Folder() const { return std::string(folder_.begin(), folder_.end()); }
+
+void LoneCopy::WriteSettings(const std::string& bytes) {
+  std::ofstream((folder_ + L"\\orbelune.ini").c_str(), std::ios::binary) << bytes;
 }
 
 HWND WaitForWindow(const wchar_t* caption, double seconds) {

@@ -11,18 +11,41 @@ namespace orbelune::test {
 
 class ScrProcess {
  public:
-  // Starts the program with `arguments` (for example "/s").
-  explicit ScrProcess(const std::string& arguments);
+  // Starts the program (the build's, or the one at `program`) with
+  // `arguments` (for example "/s").
+  explicit ScrProcess(const std::string& arguments, const std::wstring& program = BuiltProgram());
   ~ScrProcess();  // ends it if it still runs
   ScrProcess(const ScrProcess&) = delete;
   ScrProcess& operator=(const ScrProcess&) = delete;
 
-  // True when the process ended within `seconds`.
+  // The build's orbelune.scr (beside its help file), as a Windows path.
+  static std::wstring BuiltProgram();
+
+  // True when the process was started and ended within `seconds`.
   bool EndsWithin(double seconds);
   DWORD ExitCode() const;
 
  private:
   PROCESS_INFORMATION info_{};
+};
+
+// orbelune.scr alone in a fresh folder of its own (no help file beside it),
+// optionally with a settings file; removed with the object.
+class LoneCopy {
+ public:
+  LoneCopy();
+  ~LoneCopy();
+  LoneCopy(const LoneCopy&) = delete;
+  LoneCopy& operator=(const LoneCopy&) = delete;
+  bool Copied() const { return copied_; }
+  const std::wstring& Program() const { return program_; }
+  std::string Folder() const;  // ASCII: a folder under the prefix's TEMP
+  // An orbelune.ini beside the copy, which it then reads and writes.
+  void WriteSettings(const std::string& bytes);
+
+ private:
+  std::wstring folder_, program_;
+  bool copied_ = false;
 };
 
 // The top-level window with that caption, waiting up to `seconds` for it.

@@ -121,6 +121,40 @@ TEST(ScrPreview, DrawsOnlyInsideItsWindowAndEndsOnWmClose) {
   EXPECT_EQ(preview.ExitCode(), 0u);
 }
 
+// Settings whose colour does not read bring a message box while the text is
+// built; a preview told to stop, or whose window goes, must not wait for
+// someone to answer it.
+TEST(ScrPreview, AStopEndsThePreviewEvenWhileAMessageBoxWaits) {
+  for (const bool closeRequest : {false, true}) {
+    SCOPED_TRACE(closeRequest ? "close request" : "preview window gone");
+    LoneCopy copy;
+    ASSERT_TRUE(copy.Copied());
+    copy.WriteSettings("[orbelune]\r\nUserColor=green\r\n");
+    PreviewHost host;
+    ScrProcess preview("/p " + std::to_string(reinterpret_cast<std::uintptr_t>(host.monitor())),
+                       copy.Program());
+    const HWND picture = WaitForChild(host.monitor(), kStart);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(WaitForWindow(L"SCRNSAVE:Orbelune 32", kStart), nullptr) << "no message box came up";
+    if (closeRequest) ::SendMessageW(picture, WM_CLOSE, 0, 0);
+    host.Destroy();
+    EXPECT_TRUE(preview.EndsWithin(kEnd));
+    EXPECT_EQ(preview.ExitCode(), 0u);
+    EXPECT_EQ(::FindWindowW(nullptr, L"SCRNSAVE:Orbelune 32"), nullptr);
+  }
+}
+
+TEST(ScrPreview, EndsWhenItsWindowIsDestroyedWithoutAWord) {
+  PreviewHost host;
+  ScrProcess preview("/p " + std::to_string(reinterpret_cast<std::uintptr_t>(host.monitor())));
+  ASSERT_NE(WaitForChild(host.monitor(), kStart), nullptr);
+  for (int i = 0; i < kStart * 2 && Lit(ScreenPixels(host.MonitorOnScreen())) == 0; ++i)
+    PumpFor(0.5);
+  host.Destroy();
+  EXPECT_TRUE(preview.EndsWithin(kEnd));
+  EXPECT_EQ(preview.ExitCode(), 0u);
+}
+
 TEST(ScrPreview, EndsAtOnceForAHandleThatNamesNoWindow) {
   ScrProcess preview("/p 12345");
   EXPECT_TRUE(preview.EndsWithin(kStart));

@@ -6,6 +6,7 @@
 #include "about/about_texts.h"
 #include "core/error_trap.h"
 #include "platform/shell.h"
+#include "platform/win32/message_pump.h"
 #include "platform/win32/window_class.h"
 #include "platform/win32/windows_api.h"
 
@@ -117,7 +118,7 @@ void ShowAboutBox(void* dialog, void* statusLine) {
   ::SetFocus(ok);
   MSG message{};
   while (!box.closed && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (::IsDialogMessageW(box.window, &message)) continue;
+    if (TakeHelpKey(&message) || ::IsDialogMessageW(box.window, &message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }

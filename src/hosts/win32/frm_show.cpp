@@ -17,6 +17,7 @@
 #include "platform/text_canvas.h"
 #include "platform/toolkit.h"
 #include "platform/user.h"
+#include "platform/win32/message_pump.h"
 #include "platform/win32/window_class.h"
 #include "platform/win32/window_surface.h"
 #include "platform/win32/windows_api.h"
@@ -42,12 +43,17 @@ class FrmShowWin : public ShowForm {
                                     &FrmShowWin::Message, ::GetSystemMetrics(SM_CXSCREEN),
                                     ::GetSystemMetrics(SM_CYSCREEN));
     surface_ = std::make_unique<win32::WindowSurface>(Handle());
+    // F1 is one more key that ends the show, not a request for help.
+    ::SetPropW(hwnd_, win32::kNoHelpProperty, reinterpret_cast<HANDLE>(1));
     SetScreenSaverWindow(Handle());
   }
   ~FrmShowWin() override {
     SetScreenSaverWindow(0);
     if (windowDC_) DeleteDC(windowDC_);
-    if (hwnd_ != nullptr) ::DestroyWindow(hwnd_);
+    if (hwnd_ != nullptr) {
+      ::RemovePropW(hwnd_, win32::kNoHelpProperty);
+      ::DestroyWindow(hwnd_);
+    }
   }
 
   void ShowModal() {

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "platform/message_box.h"
 #include "platform/qt/keyboard_return.h"
 #include "platform/screen_saver_window.h"
 
@@ -29,8 +28,7 @@ class HelpKeyFilter : public QObject {
         watched->isWidgetType() &&
         !static_cast<QWidget*>(watched)->window()->property("orbeluneNoHelp").toBool()) {
       // Over a show that needs the password, F1 opens nothing at all.
-      if (ScreenSaverRunning()) return true;
-      if (!ShowHelp()) MsgBox(MissingHelpMessage(), MB_ICONEXCLAMATION, "Orbelune Help");
+      HelpKeyPressed();
       return true;
     }
     return QObject::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/help.h"
 #include "platform/win32/windows_api.h"
 
 namespace orbelune::win32 {
@@ -20,6 +21,15 @@ bool IsForDialog(MSG& message) {
 }
 }  // namespace
 
+bool TakeHelpKey(const void* queued) {
+  const MSG& message = *static_cast<const MSG*>(queued);
+  if (message.message != WM_KEYDOWN || message.wParam != VK_F1 || message.hwnd == nullptr)
+    return false;
+  if (::GetPropW(::GetAncestor(message.hwnd, GA_ROOT), kNoHelpProperty) != nullptr) return false;
+  HelpKeyPressed();
+  return true;
+}
+
 bool DispatchPendingMessages() {
   MSG message{};
   while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -27,7 +37,7 @@ bool DispatchPendingMessages() {
       ::PostQuitMessage(static_cast<int>(message.wParam));
       return false;
     }
-    if (IsForDialog(message)) continue;
+    if (TakeHelpKey(&message) || IsForDialog(message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }

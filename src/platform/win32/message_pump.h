@@ -8,6 +8,12 @@ namespace orbelune::win32 {
 // loop that owns it. Returns false when WM_QUIT was seen.
 bool DispatchPendingMessages();
 
+// F1 pressed in a window of ours that takes help (any but those marked with
+// the property kNoHelpProperty, the show): the help opens and the message is
+// taken. Every message loop of the program asks this first.
+inline constexpr wchar_t kNoHelpProperty[] = L"OrbeluneNoHelp";
+bool TakeHelpKey(const void* message);
+
 // Dialog windows whose keyboard handling the pump applies (at most a few).
 void RegisterDialogWindow(void* window);
 void UnregisterDialogWindow(void* window);

@@ -77,7 +77,7 @@ class SetupWindow {
     SetScreenPointer(PointerShape::Default);
     MSG message{};
     while (!closed_ && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
-      if (::IsDialogMessageW(hwnd_, &message)) continue;
+      if (win32::TakeHelpKey(&message) || ::IsDialogMessageW(hwnd_, &message)) continue;
       ::TranslateMessage(&message);
       ::DispatchMessageW(&message);
     }
