@@ -1,7 +1,9 @@
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -131,6 +133,25 @@ TEST(SaveSettingsTest, ASaveKilledAtAnyMomentLeavesOneWholeRecordAndNoTemporaryF
 
 #endif
 
+// Whoever writes the file (our writer, or the system's section call), a save
+// puts all eleven keys in place and keeps what else the file holds.
+TEST(SaveSettingsTest, ARoundTripKeepsTheOtherKeysAndSections) {
+  TempDir dir;
+  const std::string path = dir.file("orbelune.ini");
+  WriteFile(path, "[other]\r\nKey=kept\r\n[orbelune]\r\nMine=also kept\r\nplayspeed=3\r\n");
+  const Settings b{99, 42, "Other text \xC3\xA9", "255", "Serif", "True", "True", -1, 0, -1, 9};
+  ASSERT_FALSE(SaveSettings(b, path));
+  Settings back = kDefaults;
+  LoadSettings(back, path);
+  EXPECT_EQ(back, b);
+  EXPECT_EQ(GetPrivateProfileStringA("other", "Key", "", 128, path), "kept");
+  EXPECT_EQ(GetPrivateProfileStringA("orbelune", "Mine", "", 128, path), "also kept");
+  ASSERT_FALSE(SaveSettings(kDefaults, path));
+  LoadSettings(back, path);
+  EXPECT_EQ(back, kDefaults);
+  EXPECT_EQ(GetPrivateProfileStringA("other", "Key", "", 128, path), "kept");
+}
+
 TEST(SaveSettingsTest, FailureNamesFileAndReason) {
 #ifdef _WIN32
   const std::string kNotAFolder = test::MissingFolderReason();
@@ -216,6 +237,36 @@ TEST(SettingsFilesTest, InstalledProgramFoldersAreSystemFolders) {
 }
 
 #else
+// A file another program holds open without sharing it cannot be written:
+// the save says so in the system's words, and the file stays as it was.
+TEST(SaveSettingsTest, AFileHeldByAnotherProgramIsReportedAndLeftAlone) {
+  TempDir dir;
+  const std::string path = dir.file("orbelune.ini");
+  WriteFile(path, "[orbelune]\r\nPlayspeed=5\r\n");
+  const std::wstring wide(path.begin(), path.end());
+  const HANDLE held = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const auto failure = SaveSettings(kDefaults, path);
+  ::CloseHandle(held);
+  ASSERT_TRUE(failure) << "a failed save was reported as a success";
+  EXPECT_EQ(failure->path, path);
+  EXPECT_FALSE(failure->reason.empty());
+  EXPECT_EQ(ReadFile(path), "[orbelune]\r\nPlayspeed=5\r\n");
+}
+
+TEST(SaveSettingsTest, MissingFoldersAreMadeOnlyWhenSaving) {
+  TempDir dir;
+  const std::string path = dir.file("a\\b\\orbelune.ini");
+  Settings s;
+  LoadSettings(s, path);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("a")));
+  EXPECT_FALSE(SaveSettings(kDefaults, path));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("a\\b")));
+  LoadSettings(s, path);
+  EXPECT_EQ(s, kDefaults);
+}
+
 TEST(SettingsFilesTest, AppDataUnlessACopyStandsBesideTheProgram) {
   TempDir dir;
   const std::string appPath = dir.path().string() + "\\";
