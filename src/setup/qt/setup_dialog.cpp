@@ -38,29 +38,10 @@ SetupDialog::~SetupDialog() {
 Settings& SetupDialog::settings() const { return TheProgram().settings; }
 
 void SetupDialog::WireHandlers() {
-  const std::pair<QWidget*, SetupControl> named[] = {
-      {picture1_, SetupControl::Picture1},
-      {picsLabel_, SetupControl::Label2_0},
-      {textLabel_, SetupControl::Label2_1},
-      {ratioLabel_, SetupControl::Label2_2},
-      {text1_, SetupControl::Text1},
-      {text2_, SetupControl::Text2},
-      {text3_, SetupControl::Text3},
-      {text4_, SetupControl::Text4},
-      {chkShad_, SetupControl::ChkShad},
-      {cmdFont_, SetupControl::CmdFont},
-      {cmdColor_, SetupControl::CmdColor},
-      {chkStarfield_, SetupControl::ChkStarfield},
-      {chkStarColor_, SetupControl::ChkStarColor},
-      {command1_[kOk], SetupControl::CommandOk},
-      {command1_[kCancel], SetupControl::CommandCancel},
-      {command1_[kPreview], SetupControl::CommandPreview},
-      {command1_[kAbout], SetupControl::CommandAbout},
-      {thumb_, SetupControl::Command2},
-      {track_, SetupControl::Label3},
-      {pics_.bar, SetupControl::VScroll1},
-      {ratio_.bar, SetupControl::VScroll2}};
-  for (const auto& [widget, control] : named) {
+  // Every control of the enumeration, Picture1 to VScroll2.
+  for (int i = 0; i <= static_cast<int>(SetupControl::VScroll2); ++i) {
+    const auto control = static_cast<SetupControl>(i);
+    QWidget* widget = WidgetOf(control);
     controlOf_.insert(widget, control);
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
@@ -88,10 +69,10 @@ void SetupDialog::WireHandlers() {
   connect(chkStarColor_, &QCheckBox::toggled, this,
           [this](bool checked) { settings().StarColor = checked ? -1 : 0; });
   connect(cmdFont_, &QPushButton::clicked, this, [this] {
-    if (SettleOwedValidation(true)) ChooseFont();
+    if (SettleOwedValidation()) ChooseFont();
   });
   connect(cmdColor_, &QPushButton::clicked, this, [this] {
-    if (SettleOwedValidation(true)) ChooseColour();
+    if (SettleOwedValidation()) ChooseColour();
   });
 
   track_->onPress = [this](QPointF p) { OnTrackPressed(p); };
@@ -170,7 +151,7 @@ void SetupDialog::ShowStatus(QObject* control, StatusEvent event) {
 void SetupDialog::OnCommand(int index) {
   if (index == kCancel) EndProgramAtOnce();
   // A number box left holding a rejected text keeps the dialog as it is.
-  if (!SettleOwedValidation(true)) return;
+  if (!SettleOwedValidation()) return;
   switch (index) {
     case kOk:
       if (const auto failure = SaveSettings(settings(), TheProgram().SettingsPath)) {
@@ -189,9 +170,9 @@ void SetupDialog::OnCommand(int index) {
       ReturnKeyboardTo(this);
       Activate();
       if (focused) {
-        refocusing_ = true;
+        checks_.Refocusing(true);
         focused->setFocus(Qt::OtherFocusReason);
-        refocusing_ = false;
+        checks_.Refocusing(false);
       }
       break;
     }
@@ -206,7 +187,7 @@ void SetupDialog::OnCommand(int index) {
 
 void SetupDialog::closeEvent(QCloseEvent* event) {
   // The close box closes without saving; nothing is checked any more.
-  rejected_ = owed_ = nullptr;
+  checks_.Forget();
   event->accept();
   done(QDialog::Rejected);
 }

@@ -8,10 +8,12 @@
 #include <QDialog>
 #include <QHash>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/comdlg.h"
+#include "setup/number_box_checks.h"
 #include "setup/number_field.h"
 #include "setup/setup_layout.h"
 #include "setup/status_line.h"
@@ -82,6 +84,7 @@ class SetupDialog : public QDialog {
     return control;
   }
 
+  QWidget* WidgetOf(SetupControl control) const;
   void Activate();
   void ShowStatus(QObject* control, StatusEvent event);
   Settings& settings() const;
@@ -91,10 +94,13 @@ class SetupDialog : public QDialog {
   void OnBarChanged(NumberField& field, int number);
   void SetBar(NumberField& field, int number);
   void OnBoxFocus(QLineEdit* box, bool gained);
+  std::optional<NumberBox> BoxOf(const QWidget* widget) const;
+  QLineEdit* EditOf(NumberBox box) const;
   void OnFocusChanged(QWidget* old, QWidget* now);
-  void LeaveBox(QLineEdit* box);
-  bool SettleOwedValidation(bool includingFocusedBox);
-  void Reject(QLineEdit* box, std::string_view message);
+  void LeaveBox(NumberBox box);
+  // Before a button acts: false while a rejected box waits.
+  bool SettleOwedValidation();
+  void Reject(NumberBox box, std::string_view message);
   void ShowRejectionWhenReleased();
   void RestoreRejectedBox();
   void SetBoxBackground(QLineEdit* box, unsigned bgr);
@@ -153,12 +159,7 @@ class SetupDialog : public QDialog {
   std::string speedTextCopy_;
   double thumbOffset_ = 0;  // thumb Left - track Left, twips
 
-  // Validation state: the box whose leave still has to be checked (focus went
-  // to Cancel, which does not check), and a rejection waiting to be shown.
-  QLineEdit* owed_ = nullptr;
-  QLineEdit* rejected_ = nullptr;
-  std::string rejection_;
-  bool refocusing_ = false;
+  NumberBoxChecks checks_;  // when the number boxes are checked
   bool activatedOnce_ = false;
   QMetaObject::Connection focusConnection_;
 };

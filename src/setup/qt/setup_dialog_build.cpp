@@ -15,6 +15,7 @@
 #include "setup/qt/sample_box.h"
 #include "setup/qt/setup_dialog.h"
 #include "setup/qt/setup_font.h"
+#include "setup/setup_captions.h"
 #include "setup/setup_layout.h"
 #include "setup/qt/setup_widgets.h"
 #include "setup/single_line_text.h"
@@ -80,7 +81,7 @@ QRect SetupDialog::Pixels(int left, int top, int width, int height) const {
 
 void SetupDialog::BuildControls() {
   setObjectName("frmSetup");
-  setWindowTitle("Orbelune Setup");
+  setWindowTitle(setup_captions::kDialog);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(RenderLogo(QSize(48, 48))));
@@ -116,9 +117,9 @@ void SetupDialog::BuildControls() {
 }
 
 void SetupDialog::BuildMessageFrame() {
-  messageFrame_ = Add<FrameBox>("Frame1_0", L::kMessageFrame, "Message", this);
+  messageFrame_ = Add<FrameBox>("Frame1_0", L::kMessageFrame, setup_captions::kMessageFrame, this);
 
-  textLabel_ = Add<QLabel>("Label2_1", L::kTextLabel, "Text", messageFrame_);
+  textLabel_ = Add<QLabel>("Label2_1", L::kTextLabel, CaptionOf(SetupControl::Label2_1), messageFrame_);
   textLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   text3_ = CyanBox("Text3", messageFrame_);
@@ -126,13 +127,13 @@ void SetupDialog::BuildMessageFrame() {
   text3_->setValidator(new SingleLineValidator(text3_));
   Place(text3_, L::kText3);
 
-  chkShad_ = Add<QCheckBox>("chkShad", L::kChkShad, "Shadowed", messageFrame_);
-  cmdFont_ = Add<QPushButton>("cmdFont", L::kCmdFont, "&Font", messageFrame_);
-  cmdColor_ = Add<QPushButton>("cmdColor", L::kCmdColor, "Co&lor", messageFrame_);
+  chkShad_ = Add<QCheckBox>("chkShad", L::kChkShad, CaptionOf(SetupControl::ChkShad), messageFrame_);
+  cmdFont_ = Add<QPushButton>("cmdFont", L::kCmdFont, CaptionOf(SetupControl::CmdFont), messageFrame_);
+  cmdColor_ = Add<QPushButton>("cmdColor", L::kCmdColor, CaptionOf(SetupControl::CmdColor), messageFrame_);
 }
 
 void SetupDialog::BuildSpeedFrame() {
-  speedFrame_ = Add<FrameBox>("Frame1_1", L::kSpeedFrame, "&Warp speed", this);
+  speedFrame_ = Add<FrameBox>("Frame1_1", L::kSpeedFrame, setup_captions::kSpeedFrame, this);
 
   // Lightweight controls first, so that the track lies over the line and the
   // ticks and under the thumb and the box.
@@ -141,10 +142,10 @@ void SetupDialog::BuildSpeedFrame() {
   trackLine_ = SunkenLine("Label5", speedFrame_);
   Place(trackLine_, L::kTrackLine);
 
-  track_ = Add<TrackLabel>("Label3", L::kTrack, L::kTrackCaption, speedFrame_);
+  track_ = Add<TrackLabel>("Label3", L::kTrack, CaptionOf(SetupControl::Label3), speedFrame_);
   track_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  thumb_ = Add<ThumbButton>("Command2", L::kThumb, "|", speedFrame_);
+  thumb_ = Add<ThumbButton>("Command2", L::kThumb, CaptionOf(SetupControl::Command2), speedFrame_);
   thumb_->setAutoDefault(false);
   SetColour(thumb_, QPalette::Button, QApplication::palette().color(QPalette::Base));
   thumbOffset_ = L::kThumb.left - L::kTrack.left;
@@ -156,20 +157,22 @@ void SetupDialog::BuildSpeedFrame() {
 }
 
 void SetupDialog::BuildStarFrame() {
-  starFrame_ = Add<FrameBox>("Frame1_2", L::kStarFrame, "Starfield", this);
+  starFrame_ = Add<FrameBox>("Frame1_2", L::kStarFrame, setup_captions::kStarFrame, this);
 
-  chkStarfield_ = Add<QCheckBox>("ChkStarfield", L::kChkStarfield, "Use &Starfield", starFrame_);
+  chkStarfield_ = Add<QCheckBox>("ChkStarfield", L::kChkStarfield, CaptionOf(SetupControl::ChkStarfield),
+                                         starFrame_);
 
-  chkStarColor_ = Add<QCheckBox>("ChkStarColor", L::kChkStarColor, "Colori&ze Stars", starFrame_);
+  chkStarColor_ = Add<QCheckBox>("ChkStarColor", L::kChkStarColor, CaptionOf(SetupControl::ChkStarColor),
+                                         starFrame_);
 
-  picsLabel_ = Add<QLabel>("Label2_0", L::kPicsLabel, "# of Pics", starFrame_);
+  picsLabel_ = Add<QLabel>("Label2_0", L::kPicsLabel, CaptionOf(SetupControl::Label2_0), starFrame_);
 
   text1_ = CyanBox("Text1", starFrame_);
   Place(text1_, L::kText1);
   auto* bar1 = Add<UpwardScrollBar>("VScroll1", L::kVScroll1, kNumPicsRule.lowest,
                                     kNumPicsRule.highest, 5, starFrame_);
 
-  ratioLabel_ = Add<QLabel>("Label2_2", L::kRatioLabel, "Star Ratio", starFrame_);
+  ratioLabel_ = Add<QLabel>("Label2_2", L::kRatioLabel, CaptionOf(SetupControl::Label2_2), starFrame_);
 
   text4_ = CyanBox("Text4", starFrame_);
   Place(text4_, L::kText4);
@@ -191,10 +194,10 @@ void SetupDialog::BuildButtons() {
     const char* caption;
     const char* name;
     L::TwipRect place;
-  } buttons[4] = {{"OK", "Command1_0", L::kOk},
-                  {"Cancel", "Command1_1", L::kCancel},
-                  {"P&review", "Command1_2", L::kPreview},
-                  {"&About", "Command1_3", L::kAbout}};
+  } buttons[4] = {{CaptionOf(SetupControl::CommandOk), "Command1_0", L::kOk},
+                  {CaptionOf(SetupControl::CommandCancel), "Command1_1", L::kCancel},
+                  {CaptionOf(SetupControl::CommandPreview), "Command1_2", L::kPreview},
+                  {CaptionOf(SetupControl::CommandAbout), "Command1_3", L::kAbout}};
   for (int i = 0; i < 4; ++i) {
     command1_[i] = Add<QPushButton>(buttons[i].name, buttons[i].place, buttons[i].caption, this);
   }
@@ -244,23 +247,36 @@ void SetupDialog::ApplyFonts() {
   ratioLabel_->adjustSize();
 }
 
+QWidget* SetupDialog::WidgetOf(SetupControl control) const {
+  switch (control) {
+    case SetupControl::Picture1: return picture1_;
+    case SetupControl::Label2_0: return picsLabel_;
+    case SetupControl::Label2_1: return textLabel_;
+    case SetupControl::Label2_2: return ratioLabel_;
+    case SetupControl::Text1: return text1_;
+    case SetupControl::Text2: return text2_;
+    case SetupControl::Text3: return text3_;
+    case SetupControl::Text4: return text4_;
+    case SetupControl::ChkShad: return chkShad_;
+    case SetupControl::CmdFont: return cmdFont_;
+    case SetupControl::CmdColor: return cmdColor_;
+    case SetupControl::ChkStarfield: return chkStarfield_;
+    case SetupControl::ChkStarColor: return chkStarColor_;
+    case SetupControl::CommandOk: return command1_[kOk];
+    case SetupControl::CommandCancel: return command1_[kCancel];
+    case SetupControl::CommandPreview: return command1_[kPreview];
+    case SetupControl::CommandAbout: return command1_[kAbout];
+    case SetupControl::Command2: return thumb_;
+    case SetupControl::Label3: return track_;
+    case SetupControl::VScroll1: return pics_.bar;
+    case SetupControl::VScroll2: return ratio_.bar;
+  }
+  return nullptr;
+}
+
 void SetupDialog::SetFocusOrder() {
-  QWidget* order[] = {text3_,
-                      chkShad_,
-                      cmdFont_,
-                      cmdColor_,
-                      thumb_,
-                      text2_,
-                      chkStarfield_,
-                      chkStarColor_,
-                      text1_,
-                      pics_.bar,
-                      text4_,
-                      ratio_.bar,
-                      command1_[kOk],
-                      command1_[kAbout],
-                      command1_[kCancel],
-                      command1_[kPreview]};
+  std::vector<QWidget*> order;
+  for (SetupControl control : kFocusOrder) order.push_back(WidgetOf(control));
   for (QWidget* w : order) w->setFocusPolicy(Qt::StrongFocus);
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   for (QWidget* w : {static_cast<QWidget*>(picture1_), static_cast<QWidget*>(track_),

@@ -53,40 +53,43 @@ void SetupDialog::OnBoxFocus(QLineEdit* box, bool gained) {
   }
 }
 
-// A number box is checked when the focus leaves it for another control of the
-// dialog. Cancel checks nothing (it ends the program anyway): a box left for
-// Cancel is checked when the focus next lands elsewhere, or when a button acts.
-// Focus that goes to another window (a message box, the show, the About box)
-// checks nothing either: the box still has the dialog's focus.
+std::optional<NumberBox> SetupDialog::BoxOf(const QWidget* widget) const {
+  if (widget == text1_) return NumberBox::Pics;
+  if (widget == text2_) return NumberBox::Speed;
+  if (widget == text4_) return NumberBox::Ratio;
+  return std::nullopt;
+}
+
+QLineEdit* SetupDialog::EditOf(NumberBox box) const {
+  switch (box) {
+    case NumberBox::Pics: return text1_;
+    case NumberBox::Speed: return text2_;
+    case NumberBox::Ratio: return text4_;
+  }
+  return nullptr;
+}
+
+// When boxes are checked is the rule of NumberBoxChecks. Focus that goes to
+// another window (a message box, the show, the About box) is no move: the box
+// still has the dialog's focus.
 void SetupDialog::OnFocusChanged(QWidget* old, QWidget* now) {
   if (!now || now->window() != this) return;
-  if (old && old->window() == this && (old == text1_ || old == text2_ || old == text4_) &&
-      !refocusing_)
-    owed_ = static_cast<QLineEdit*>(old);
-  if (now == command1_[kCancel]) return;
-  SettleOwedValidation(false);
+  const std::optional<NumberBox> left =
+      old && old->window() == this ? BoxOf(old) : std::nullopt;
+  if (const auto box = checks_.FocusMoved(left, now == command1_[kCancel])) LeaveBox(*box);
 }
 
-bool SetupDialog::SettleOwedValidation(bool includingFocusedBox) {
-  // A box that still has the focus when a button acts (Enter pressed in it
-  // clicks OK) is checked first as well, so that what was typed is not lost.
-  QWidget* focused = focusWidget();
-  if (includingFocusedBox && !owed_ &&
-      (focused == text1_ || focused == text2_ || focused == text4_))
-    owed_ = static_cast<QLineEdit*>(focused);
-  if (QLineEdit* box = owed_) {
-    owed_ = nullptr;
-    LeaveBox(box);
-  }
-  return rejected_ == nullptr;
+bool SetupDialog::SettleOwedValidation() {
+  if (const auto box = checks_.ButtonActs(BoxOf(focusWidget()))) LeaveBox(*box);
+  return checks_.MayAct();
 }
 
-void SetupDialog::LeaveBox(QLineEdit* box) {
-  if (box == text2_) {
+void SetupDialog::LeaveBox(NumberBox box) {
+  if (box == NumberBox::Speed) {
     LeaveSpeedBox();
     return;
   }
-  NumberField& field = *FieldOf(box);
+  NumberField& field = *FieldOf(EditOf(box));
   if (const auto number = AcceptedNumber(*field.rule, field.textCopy)) {
     settings().*field.setting = *number;
     SetBar(field, *number);
@@ -95,16 +98,14 @@ void SetupDialog::LeaveBox(QLineEdit* box) {
   }
 }
 
-void SetupDialog::Reject(QLineEdit* box, std::string_view message) {
-  if (rejected_) return;  // one message at a time
-  rejected_ = box;
-  rejection_ = message;
-  QTimer::singleShot(0, this, [this] { ShowRejectionWhenReleased(); });
+void SetupDialog::Reject(NumberBox box, std::string_view message) {
+  if (checks_.Reject(box, message))
+    QTimer::singleShot(0, this, [this] { ShowRejectionWhenReleased(); });
 }
 
 void SetupDialog::ShowRejectionWhenReleased() {
-  if (!rejected_ || !isVisible()) {
-    rejected_ = nullptr;
+  if (!checks_.Rejected() || !isVisible()) {
+    checks_.RejectionDone();
     return;
   }
   // The press that moved the focus is finished first, so that the button it
@@ -113,31 +114,26 @@ void SetupDialog::ShowRejectionWhenReleased() {
     QTimer::singleShot(20, this, [this] { ShowRejectionWhenReleased(); });
     return;
   }
-  MsgBox(rejection_, MB_OK, kProgramTitle);
+  MsgBox(checks_.Rejection(), MB_OK, kProgramTitle);
   RestoreRejectedBox();
 }
 
 void SetupDialog::RestoreRejectedBox() {
-  QLineEdit* box = rejected_;
-  if (!box || !isVisible()) {
-    rejected_ = nullptr;
-    return;
-  }
-  if (box == text2_) {
+  const std::optional<NumberBox> rejected = checks_.Rejected();
+  checks_.RejectionDone();
+  if (!rejected || !isVisible()) return;
+  QLineEdit* box = EditOf(*rejected);
+  if (*rejected == NumberBox::Speed) {
     box->setText(Decimal(settings().Playspeed));
   } else {
     NumberField& field = *FieldOf(box);
     box->setText(Decimal(settings().*field.setting));
     SetBar(field, settings().*field.setting);
   }
-  // Giving the focus back checks nothing, so two boxes that hold rejected
-  // numbers cannot send the focus back and forth between them.
-  owed_ = nullptr;
-  refocusing_ = true;
+  checks_.Refocusing(true);
   activateWindow();
   box->setFocus(Qt::OtherFocusReason);
-  refocusing_ = false;
-  rejected_ = nullptr;
+  checks_.Refocusing(false);
 }
 
 }  // namespace orbelune

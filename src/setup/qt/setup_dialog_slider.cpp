@@ -77,7 +77,7 @@ void SetupDialog::LeaveSpeedBox() {
   const TypedSpeed typed = ReadTypedSpeed(speedTextCopy_, settings().Playspeed);
   switch (typed.outcome) {
     case TypedSpeed::Outcome::Rejected:
-      Reject(text2_, kSpeedRejection);
+      Reject(NumberBox::Speed, kSpeedRejection);
       break;
     case TypedSpeed::Outcome::Unchanged:
       break;

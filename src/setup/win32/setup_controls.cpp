@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "setup/number_field.h"
+#include "setup/setup_captions.h"
 #include "setup/setup_layout.h"
 #include "platform/win32/window_class.h"
 
@@ -99,44 +100,54 @@ SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
                  const L::TwipRect& r, DWORD exStyle = 0) {
     return Add(id, cls, caption, style, r.left, r.top, r.width, r.height, exStyle);
   };
-  // In the focus order of the form; frames and labels do not take the focus.
+  auto caption = [](ControlId id) { return CaptionOf(*StatusControlOf(id)); };
+  // Tab follows kFocusOrder (the dialog's loop moves the focus itself), so
+  // the order here is only the one of the windows on top of each other:
+  // earlier ones lie over later ones. Each scroll bar lies over its number
+  // box, the thumb and the speed box over the track, the line and the ticks
+  // under the track, the frames under everything.
   const auto& mf = L::kMessageFrame;
   const auto& sf = L::kSpeedFrame;
   const auto& tf = L::kStarFrame;
   add(ControlId::Text3, L"EDIT", "", box | ES_CENTER, in(mf, L::kText3), WS_EX_CLIENTEDGE);
-  add(ControlId::ChkShad, L"BUTTON", "Shadowed", check, in(mf, L::kChkShad));
-  add(ControlId::CmdFont, L"BUTTON", "&Font", button, in(mf, L::kCmdFont));
-  add(ControlId::CmdColor, L"BUTTON", "Co&lor", button, in(mf, L::kCmdColor));
-  const ::HWND thumb = add(ControlId::Thumb, L"BUTTON", "|", button, in(sf, L::kThumb));
+  add(ControlId::ChkShad, L"BUTTON", caption(ControlId::ChkShad), check, in(mf, L::kChkShad));
+  add(ControlId::CmdFont, L"BUTTON", caption(ControlId::CmdFont), button, in(mf, L::kCmdFont));
+  add(ControlId::CmdColor, L"BUTTON", caption(ControlId::CmdColor), button, in(mf, L::kCmdColor));
+  const ::HWND thumb =
+      add(ControlId::Thumb, L"BUTTON", caption(ControlId::Thumb), button, in(sf, L::kThumb));
   add(ControlId::Text2, L"EDIT", "", box, in(sf, L::kText2), WS_EX_CLIENTEDGE);
-  add(ControlId::ChkStarfield, L"BUTTON", "Use &Starfield", check, in(tf, L::kChkStarfield));
-  add(ControlId::ChkStarColor, L"BUTTON", "Colori&ze Stars", check, in(tf, L::kChkStarColor));
-  add(ControlId::Text1, L"EDIT", "", box, in(tf, L::kText1), WS_EX_CLIENTEDGE);
+  add(ControlId::ChkStarfield, L"BUTTON", caption(ControlId::ChkStarfield), check,
+      in(tf, L::kChkStarfield));
+  add(ControlId::ChkStarColor, L"BUTTON", caption(ControlId::ChkStarColor), check,
+      in(tf, L::kChkStarColor));
   const ::HWND bar1 = add(ControlId::VScroll1, L"SCROLLBAR", "", WS_TABSTOP | SBS_VERT,
                           in(tf, L::kVScroll1));
-  add(ControlId::Text4, L"EDIT", "", box, in(tf, L::kText4), WS_EX_CLIENTEDGE);
+  add(ControlId::Text1, L"EDIT", "", box, in(tf, L::kText1), WS_EX_CLIENTEDGE);
   const ::HWND bar2 = add(ControlId::VScroll2, L"SCROLLBAR", "", WS_TABSTOP | SBS_VERT,
                           in(tf, L::kVScroll2));
-  add(ControlId::Ok, L"BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY, L::kOk);
-  add(ControlId::Cancel, L"BUTTON", "Cancel", button, L::kCancel);
-  add(ControlId::Preview, L"BUTTON", "P&review", button, L::kPreview);
-  add(ControlId::About, L"BUTTON", "&About", button, L::kAbout);
-  // Later siblings lie under earlier ones: the track under the thumb and the
-  // box, the line and the ticks under the track, the frames under everything.
-  const ::HWND track = add(ControlId::Track, L"STATIC", L::kTrackCaption, SS_CENTER | SS_NOTIFY,
-                           in(sf, L::kTrack));
-  add(ControlId::TextLabel, L"STATIC", "Text", SS_CENTER | SS_NOTIFY, in(mf, L::kTextLabel));
-  add(ControlId::PicsLabel, L"STATIC", "# of Pics", SS_NOTIFY, in(tf, L::kPicsLabel));
-  add(ControlId::RatioLabel, L"STATIC", "Star Ratio", SS_NOTIFY, in(tf, L::kRatioLabel));
+  add(ControlId::Text4, L"EDIT", "", box, in(tf, L::kText4), WS_EX_CLIENTEDGE);
+  add(ControlId::Ok, L"BUTTON", caption(ControlId::Ok), WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY,
+      L::kOk);
+  add(ControlId::Cancel, L"BUTTON", caption(ControlId::Cancel), button, L::kCancel);
+  add(ControlId::Preview, L"BUTTON", caption(ControlId::Preview), button, L::kPreview);
+  add(ControlId::About, L"BUTTON", caption(ControlId::About), button, L::kAbout);
+  const ::HWND track = add(ControlId::Track, L"STATIC", caption(ControlId::Track),
+                           SS_CENTER | SS_NOTIFY, in(sf, L::kTrack));
+  add(ControlId::TextLabel, L"STATIC", caption(ControlId::TextLabel), SS_CENTER | SS_NOTIFY,
+      in(mf, L::kTextLabel));
+  add(ControlId::PicsLabel, L"STATIC", caption(ControlId::PicsLabel), SS_NOTIFY,
+      in(tf, L::kPicsLabel));
+  add(ControlId::RatioLabel, L"STATIC", caption(ControlId::RatioLabel), SS_NOTIFY,
+      in(tf, L::kRatioLabel));
   add(ControlId::TrackLine, L"STATIC", "", SS_SUNKEN, in(sf, L::kTrackLine));
   add(ControlId::Ticks, L"STATIC", "", SS_ETCHEDHORZ, in(sf, L::kTicks));
   add(ControlId::Separator, L"STATIC", "", SS_ETCHEDHORZ, L::kSeparator);
   add(ControlId::StatusLine, L"STATIC", "", SS_SUNKEN | SS_LEFTNOWORDWRAP, L::kStatusLine);
-  for (const auto& [id, frame, caption] :
-       {std::tuple{ControlId::MessageFrame, mf, "Message"},
-        std::tuple{ControlId::SpeedFrame, sf, "&Warp speed"},
-        std::tuple{ControlId::StarFrame, tf, "Starfield"}}) {
-    const ::HWND group = add(id, L"BUTTON", caption, BS_GROUPBOX, frame);
+  for (const auto& [id, frame, title] :
+       {std::tuple{ControlId::MessageFrame, mf, setup_captions::kMessageFrame},
+        std::tuple{ControlId::SpeedFrame, sf, setup_captions::kSpeedFrame},
+        std::tuple{ControlId::StarFrame, tf, setup_captions::kStarFrame}}) {
+    const ::HWND group = add(id, L"BUTTON", title, BS_GROUPBOX, frame);
     ::SendMessageW(group, WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
     ::SetWindowPos(group, BottomPlace(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
@@ -171,6 +182,16 @@ std::string SetupControls::Text(ControlId id) const {
 
 void SetupControls::SetText(ControlId id, const std::string& text) {
   ::SetWindowTextW(Get(id), Wide(text).c_str());
+}
+
+std::optional<ControlId> ControlIdOf(SetupControl control) {
+  for (int id = static_cast<int>(ControlId::Preview); id <= static_cast<int>(ControlId::StatusLine);
+       ++id) {
+    if (StatusControlOf(static_cast<ControlId>(id)) == control) return static_cast<ControlId>(id);
+  }
+  for (ControlId id : {ControlId::Ok, ControlId::Cancel})
+    if (StatusControlOf(id) == control) return id;
+  return std::nullopt;
 }
 
 std::optional<SetupControl> StatusControlOf(ControlId id) {

@@ -1,6 +1,6 @@
 #pragma once
 // The setup dialog's controls on Windows: child windows made at their places
-// of the layout, with their captions, in the focus order of the Linux form.
+// of the layout, with the captions every form shows.
 // The slider's track and thumb tell the dialog about presses, drags and keys
 // with the messages below.
 #include <map>
@@ -71,7 +71,9 @@ class SetupControls {
   std::map<ControlId, ::HWND> windows_;
 };
 
-// The status line's name of a control; none for those without a Tag.
+// The dialog's name of a control (its status line, caption and place in the
+// focus order); none for the frames, lines and the status line itself.
 std::optional<SetupControl> StatusControlOf(ControlId id);
+std::optional<ControlId> ControlIdOf(SetupControl control);
 
 }  // namespace orbelune::win32

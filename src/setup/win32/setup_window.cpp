@@ -16,7 +16,9 @@
 #include "platform/pointer.h"
 #include "settings/settings_file.h"
 #include "setup/message_style.h"
+#include "setup/number_box_checks.h"
 #include "setup/number_field.h"
+#include "setup/setup_captions.h"
 #include "setup/program_end.h"
 #include "setup/setup_layout.h"
 #include "setup/speed_slider.h"
@@ -36,6 +38,7 @@ namespace L = setup_layout;
 using win32::ControlId;
 
 constexpr UINT kShowRejection = WM_APP + 1;
+constexpr UINT_PTR kRejectionTimer = 1;
 constexpr COLORREF kGrey = 0x00C0C0C0;
 constexpr COLORREF kCyan = 0x00FFFF00;
 constexpr COLORREF kFocusedBox = 0x00FFFFC0;
@@ -49,7 +52,7 @@ class SetupWindow {
     ::RECT frame{0, 0, Px(L::kDialog.width), Px(L::kDialog.height)};
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
-    hwnd_ = win32::CreateFormWindow(L"OrbeluneSetup", L"Orbelune Setup", style, WS_EX_CONTROLPARENT,
+    hwnd_ = win32::CreateFormWindow(L"OrbeluneSetup", win32::Wide(setup_captions::kDialog).c_str(), style, WS_EX_CONTROLPARENT,
                                     nullptr, this, &SetupWindow::Message,
                                     frame.right - frame.left, frame.bottom - frame.top);
     greyBrush_ = ::CreateSolidBrush(kGrey);
@@ -77,7 +80,9 @@ class SetupWindow {
     SetScreenPointer(PointerShape::Default);
     MSG message{};
     while (!closed_ && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
-      if (win32::TakeHelpKey(&message) || ::IsDialogMessageW(hwnd_, &message)) continue;
+      if (win32::TakeHelpKey(&message) || TakeTabKey(message) ||
+          ::IsDialogMessageW(hwnd_, &message))
+        continue;
       ::TranslateMessage(&message);
       ::DispatchMessageW(&message);
     }
@@ -137,6 +142,31 @@ class SetupWindow {
   static LRESULT Message(void* self, ::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     return static_cast<SetupWindow*>(self)->OnMessage(hwnd, message, w, l);
   }
+
+  // Tab and Shift+Tab go through kFocusOrder, past what is disabled: the
+  // order the windows lie in (a scroll bar over its box) is not the order
+  // of the focus.
+  bool TakeTabKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+    if (message.hwnd == nullptr || ::GetAncestor(message.hwnd, GA_ROOT) != hwnd_) return false;
+    const bool back = ::GetKeyState(VK_SHIFT) < 0;
+    const auto here = controls_->IdOf(::GetFocus());
+    const auto named = here ? win32::StatusControlOf(*here) : std::nullopt;
+    const auto* at = named ? std::find(kFocusOrder.begin(), kFocusOrder.end(), *named)
+                           : kFocusOrder.end();
+    const int count = static_cast<int>(kFocusOrder.size());
+    int index = at == kFocusOrder.end() ? (back ? 0 : count - 1)
+                                        : static_cast<int>(at - kFocusOrder.begin());
+    for (int step = 0; step < count; ++step) {
+      index = (index + (back ? count - 1 : 1)) % count;
+      const ::HWND next = Control(*win32::ControlIdOf(kFocusOrder[static_cast<std::size_t>(index)]));
+      if (::IsWindowEnabled(next) && ::IsWindowVisible(next)) {
+        ::SetFocus(next);
+        break;
+      }
+    }
+    return true;
+  }
   LRESULT OnMessage(::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
       case WM_COMMAND:
@@ -162,6 +192,11 @@ class SetupWindow {
       case kShowRejection:
         ShowRejection();
         return 0;
+      case WM_TIMER:
+        if (w != kRejectionTimer) return ::DefWindowProcW(hwnd, message, w, l);
+        ::KillTimer(hwnd, kRejectionTimer);
+        ShowRejection();
+        return 0;
       case win32::kThumbKey:
         OnThumbKey(static_cast<int>(w));
         return 0;
@@ -171,6 +206,7 @@ class SetupWindow {
         return 0;
       case WM_CLOSE:
         // The close box closes without saving; nothing is checked any more.
+        checks_.Forget();
         closed_ = true;
         return 0;
       default:
@@ -205,6 +241,10 @@ class SetupWindow {
     switch (notification) {
       case EN_SETFOCUS:
       case BN_SETFOCUS:
+        // A move from a control that is no number box (their leaving is
+        // told by EN_KILLFOCUS) may settle a box owed a check.
+        if (const auto box = checks_.FocusMoved(std::nullopt, id == ControlId::Cancel))
+          CheckBox(*box);
         ShowStatus(Control(id), StatusEvent::Focus);
         if (IsNumberBox(id)) ::SendMessageW(Control(id), EM_SETSEL, 0, -1);
         ::InvalidateRect(Control(id), nullptr, TRUE);
@@ -227,79 +267,81 @@ class SetupWindow {
     }
   }
 
-  static bool IsNumberBox(ControlId id) {
-    return id == ControlId::Text1 || id == ControlId::Text2 || id == ControlId::Text4;
+  static std::optional<NumberBox> BoxOf(std::optional<ControlId> id) {
+    if (id == ControlId::Text1) return NumberBox::Pics;
+    if (id == ControlId::Text2) return NumberBox::Speed;
+    if (id == ControlId::Text4) return NumberBox::Ratio;
+    return std::nullopt;
   }
+  static ControlId IdOf(NumberBox box) {
+    switch (box) {
+      case NumberBox::Pics: return ControlId::Text1;
+      case NumberBox::Speed: return ControlId::Text2;
+      case NumberBox::Ratio: return ControlId::Text4;
+    }
+    return ControlId::Text1;
+  }
+  static bool IsNumberBox(ControlId id) { return BoxOf(id).has_value(); }
 
-  // A number box is checked when the focus leaves it for another control of
-  // the dialog, except Cancel (which ends the program anyway) and except
-  // focus that goes to another window; a box left for Cancel is checked when
-  // a button acts.
+  // When boxes are checked is the rule of NumberBoxChecks. Focus that goes
+  // to another window is no move: the box keeps the dialog's focus.
   void LeftBox(ControlId id) {
-    if (!IsNumberBox(id) || refocusing_) return;
     const ::HWND now = ::GetFocus();
     if (now == nullptr || ::GetAncestor(now, GA_ROOT) != hwnd_) return;
-    if (now == Control(ControlId::Cancel)) {
-      owed_ = id;
-      return;
-    }
-    CheckBox(id);
+    const auto box = checks_.FocusMoved(BoxOf(id), now == Control(ControlId::Cancel));
+    if (box) CheckBox(*box);
   }
-  // Checks a box still owed a check (or the focused one, so that a number
-  // typed before Enter is not lost); false while a rejection stands.
+  // Before a button acts: false while a rejected box waits.
   bool SettleOwedCheck() {
-    const auto focused = controls_->IdOf(::GetFocus());
-    if (!owed_ && focused && IsNumberBox(*focused)) owed_ = *focused;
-    if (const auto box = owed_) {
-      owed_.reset();
-      CheckBox(*box);
-    }
-    return !rejected_;
+    if (const auto box = checks_.ButtonActs(BoxOf(controls_->IdOf(::GetFocus())))) CheckBox(*box);
+    return checks_.MayAct();
   }
-  void CheckBox(ControlId id) {
-    if (id == ControlId::Text2) return CheckSpeedBox();
-    const bool pics = id == ControlId::Text1;
+  void CheckBox(NumberBox box) {
+    if (box == NumberBox::Speed) return CheckSpeedBox();
+    const bool pics = box == NumberBox::Pics;
     const NumberFieldRule& rule = pics ? kNumPicsRule : kStarRatioRule;
     std::int16_t& setting = pics ? settings().NumPics : settings().NumStars;
-    if (const auto number = AcceptedNumber(rule, Text(id))) {
+    if (const auto number = AcceptedNumber(rule, Text(IdOf(box)))) {
       setting = *number;
       SetBar(pics ? ControlId::VScroll1 : ControlId::VScroll2, rule, *number);
     } else {
-      Reject(id, rule.rejection);
+      Reject(box, rule.rejection);
     }
   }
   void CheckSpeedBox() {
     const TypedSpeed typed = ReadTypedSpeed(Text(ControlId::Text2), settings().Playspeed);
-    if (typed.outcome == TypedSpeed::Outcome::Rejected) Reject(ControlId::Text2, kSpeedRejection);
+    if (typed.outcome == TypedSpeed::Outcome::Rejected) Reject(NumberBox::Speed, kSpeedRejection);
     if (typed.outcome == TypedSpeed::Outcome::Placed) PlaceThumb(typed.x);
   }
-  void Reject(ControlId id, std::string_view message) {
-    if (rejected_) return;  // one message at a time
-    rejected_ = id;
-    rejection_ = message;
-    ::PostMessageW(hwnd_, kShowRejection, 0, 0);
+  void Reject(NumberBox box, std::string_view message) {
+    if (checks_.Reject(box, message)) ::PostMessageW(hwnd_, kShowRejection, 0, 0);
   }
   // Shown once the press that moved the focus is over; then the box gets its
   // accepted value and the focus back, which checks nothing.
   void ShowRejection() {
-    if (!rejected_) return;
-    MsgBox(rejection_, MB_OK, kProgramTitle);
-    const ControlId box = *rejected_;
-    if (box == ControlId::Text2) {
-      SetText(box, DecimalText(settings().Playspeed));
+    const std::optional<NumberBox> rejected = checks_.Rejected();
+    if (!rejected) return;
+    // The press that moved the focus is finished first, so that the button it
+    // went to is not left half pressed under the message box.
+    if (::GetKeyState(VK_LBUTTON) < 0 || ::GetKeyState(VK_RBUTTON) < 0) {
+      ::SetTimer(hwnd_, kRejectionTimer, 20, nullptr);
+      return;
+    }
+    MsgBox(checks_.Rejection(), MB_OK, kProgramTitle);
+    checks_.RejectionDone();
+    if (*rejected == NumberBox::Speed) {
+      SetText(ControlId::Text2, DecimalText(settings().Playspeed));
     } else {
-      const bool pics = box == ControlId::Text1;
+      const bool pics = *rejected == NumberBox::Pics;
       const std::int16_t value = pics ? settings().NumPics : settings().NumStars;
-      SetText(box, DecimalText(value));
+      SetText(IdOf(*rejected), DecimalText(value));
       SetBar(pics ? ControlId::VScroll1 : ControlId::VScroll2,
              pics ? kNumPicsRule : kStarRatioRule, value);
     }
-    owed_.reset();
-    refocusing_ = true;
+    checks_.Refocusing(true);
     ::SetForegroundWindow(hwnd_);
-    ::SetFocus(Control(box));
-    refocusing_ = false;
-    rejected_.reset();
+    ::SetFocus(Control(IdOf(*rejected)));
+    checks_.Refocusing(false);
   }
 
   void OnClick(ControlId id) {
@@ -352,9 +394,9 @@ class SetupWindow {
       ::EnableWindow(hwnd_, TRUE);
       ::SetForegroundWindow(hwnd_);
       SetScreenPointer(PointerShape::Default);
-      refocusing_ = true;
+      checks_.Refocusing(true);
       if (focused != nullptr && ::IsWindow(focused)) ::SetFocus(focused);
-      refocusing_ = false;
+      checks_.Refocusing(false);
     } else if (id == ControlId::About) {
       TheProgram().AboutFromSetup = true;
       win32::ShowAboutBox(hwnd_, Control(ControlId::StatusLine));
@@ -422,9 +464,7 @@ class SetupWindow {
   std::unique_ptr<win32::SetupControls> controls_;
   std::unique_ptr<win32::SampleView> sample_;
   CommonDialog cmDialog1_;
-  std::optional<ControlId> owed_, rejected_;
-  std::string rejection_;
-  bool refocusing_ = false;
+  NumberBoxChecks checks_;  // when the number boxes are checked
   bool closed_ = false;
 };
 

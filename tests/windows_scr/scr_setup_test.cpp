@@ -1,0 +1,123 @@
+// The settings dialog of orbelune.scr driven from outside, as a user's keys
+// reach it: the focus order every form shares, the scroll bars over their
+// number boxes, and when a number box is checked.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scr_process.h"
+
+namespace orbelune::test {
+namespace {
+
+constexpr double kStart = 60;  // seconds for a program to come up
+constexpr double kEnd = 30;
+
+// The dialog's control ids (setup/win32/setup_controls.h).
+enum Id : int {
+  kOk = 1, kCancel = 2, kPreview = 100, kAbout, kText3, kChkShad, kCmdFont, kCmdColor, kThumb,
+  kText2, kChkStarfield, kChkStarColor, kText1, kVScroll1, kText4, kVScroll2,
+};
+
+HWND Focused(HWND dialog) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  ::GetGUIThreadInfo(::GetWindowThreadProcessId(dialog, nullptr), &info);
+  return info.hwndFocus;
+}
+
+// The id of the control that has the focus once it has moved away from
+// `from` (0 when it does not within a few seconds).
+int FocusAfter(HWND dialog, HWND from) {
+  for (int i = 0; i < 100; ++i) {
+    const HWND now = Focused(dialog);
+    if (now != nullptr && now != from) return ::GetDlgCtrlID(now);
+    PumpFor(0.05);
+  }
+  return 0;
+}
+
+class ScrSetup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(copy_.Copied());
+    copy_.WriteSettings("[orbelune]\r\n");
+    setup_ = std::make_unique<ScrProcess>("/c", copy_.Program());
+    dialog_ = WaitForWindow(L"Orbelune Setup", kStart);
+    ASSERT_NE(dialog_, nullptr);
+    for (int i = 0; i < 100 && Focused(dialog_) == nullptr; ++i) PumpFor(0.05);
+  }
+  void TearDown() override {
+    if (dialog_ != nullptr) ::PostMessageW(dialog_, WM_CLOSE, 0, 0);
+    if (setup_) {
+      EXPECT_TRUE(setup_->EndsWithin(kEnd));
+    }
+  }
+  HWND Control(int id) const { return ::GetDlgItem(dialog_, id); }
+
+  LoneCopy copy_;
+  std::unique_ptr<ScrProcess> setup_;
+  HWND dialog_ = nullptr;
+};
+
+TEST_F(ScrSetup, TabGoesThroughTheControlsInTheSharedOrder) {
+  const std::vector<int> order = {kChkShad, kCmdFont,  kCmdColor, kThumb,    kText2,   kChkStarfield,
+                                  kChkStarColor, kText1, kVScroll1, kText4, kVScroll2, kOk,
+                                  kAbout,   kCancel,   kPreview,  kText3};
+  ASSERT_EQ(::GetDlgCtrlID(Focused(dialog_)), kText3);
+  for (int expected : order) {
+    const HWND from = Focused(dialog_);
+    ::PostMessageW(from, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(FocusAfter(dialog_, from), expected);
+  }
+}
+
+TEST_F(ScrSetup, EachScrollBarLiesOverItsNumberBox) {
+  for (const auto& [bar, box] : {std::pair{kVScroll1, kText1}, std::pair{kVScroll2, kText4}}) {
+    RECT barRect{}, boxRect{};
+    ::GetWindowRect(Control(bar), &barRect);
+    ::GetWindowRect(Control(box), &boxRect);
+    RECT overlap{};
+    EXPECT_TRUE(::IntersectRect(&overlap, &barRect, &boxRect)) << "the layout puts the bar on the box";
+    POINT middle{(overlap.left + overlap.right) / 2, (overlap.top + overlap.bottom) / 2};
+    ::ScreenToClient(dialog_, &middle);
+    EXPECT_EQ(::ChildWindowFromPointEx(dialog_, middle, CWP_SKIPINVISIBLE), Control(bar))
+        << "the scroll bar " << bar << " is hidden under its box";
+  }
+}
+
+TEST_F(ScrSetup, ANumberOutsideItsRangeIsRejectedWhenTheBoxIsLeftAndTheBoxGetsItBack) {
+  const HWND box = Control(kText1);
+  ::SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"3"));
+  ::PostMessageW(Focused(dialog_), WM_KEYDOWN, VK_TAB, 0);  // Text3 to chkShad: checks nothing
+  EXPECT_EQ(FocusAfter(dialog_, Control(kText3)), kChkShad);
+  PumpFor(1);
+  EXPECT_EQ(::FindWindowW(nullptr, L"SCRNSAVE:Orbelune 32"), nullptr) << "a box never left was checked";
+
+  // The box gets the focus, then loses it to the next control: now it is checked.
+  for (int i = 0; i < 7; ++i) {
+    const HWND from = Focused(dialog_);
+    ::PostMessageW(from, WM_KEYDOWN, VK_TAB, 0);
+    FocusAfter(dialog_, from);
+  }
+  ASSERT_EQ(::GetDlgCtrlID(Focused(dialog_)), kText1);
+  ::PostMessageW(box, WM_KEYDOWN, VK_TAB, 0);
+  const HWND message = WaitForWindow(L"SCRNSAVE:Orbelune 32", kStart);
+  ASSERT_NE(message, nullptr) << "no rejection";
+  wchar_t prompt[256] = {};
+  ::GetWindowTextW(::GetDlgItem(message, 0xFFFF), prompt, 256);
+  EXPECT_NE(std::wstring(prompt).find(L"between 5 and 99"), std::wstring::npos);
+  ::PostMessageW(message, WM_COMMAND, IDOK, 0);
+  for (int i = 0; i < 100 && ::IsWindow(message); ++i) PumpFor(0.1);
+  for (int i = 0; i < 100 && ::GetDlgCtrlID(Focused(dialog_)) != kText1; ++i) PumpFor(0.05);
+  EXPECT_EQ(::GetDlgCtrlID(Focused(dialog_)), kText1) << "the focus is back in the box";
+  wchar_t text[16] = {};  // another process's box tells its text only when asked
+  ::SendMessageW(box, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, L"15") << "the box holds its accepted number again";
+}
+
+}  // namespace
+}  // namespace orbelune::test
