@@ -70,7 +70,7 @@ void Engine::RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive
     if (preview && parentAlive && !parentAlive()) return;
     NextFrame();
     if (preview || FrameDelay > 0.0f) FrameWait(FrameDelay);
-    YieldToWindowSystem();
+    YieldInFrameLoop();
   }
 }
 

@@ -39,7 +39,7 @@ void Engine::FrameWait(float delay) {
   float start = ClockReading();
   float elapsed = 0.0f;
   do {
-    YieldToWindowSystem();
+    YieldInFrameLoop();
     const double exact = clock_();
     const float now = static_cast<float>(exact);
     if (now < start) start = start - day;  // the clock has passed midnight
@@ -47,7 +47,7 @@ void Engine::FrameWait(float delay) {
     if (elapsed < delay && !flags_.StopRequested && !flags_.MouseExit) {
       WaitForEvents(SecondsUntilElapsed(start, delay, exact));
     } else {
-      YieldToWindowSystem();
+      YieldInFrameLoop();
     }
   } while (elapsed < delay && !flags_.StopRequested && !flags_.MouseExit);
   FrameWaitBusy = false;

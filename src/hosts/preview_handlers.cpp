@@ -1,5 +1,7 @@
 #include "hosts/preview_handlers.h"
 
+#include <memory>
+
 #include "core/runtime_error.h"
 #include "engine/engine.h"
 #include "engine/run_flags.h"
@@ -43,7 +45,12 @@ void PreviewForm_Load(PreviewForm& form, Msghook& hook, PreviewStop& stop) {
     form.Close();
     return;
   }
-  form.WatchParent(parent, [&stop] { stop(); });
+  // Shared with the watch, which may outlive this handler.
+  const auto parentGone = std::make_shared<bool>(false);
+  form.WatchParent(parent, [&stop, parentGone] {
+    *parentGone = true;
+    stop();
+  });
   trap([&] { form.PlacePicture(engine.PreviewWidth, engine.PreviewHeight); });
   // A window that cannot take the picture (an input-only one, or one gone
   // since its size was read) ends the preview: the picture is drawn inside
@@ -73,9 +80,10 @@ void PreviewForm_Load(PreviewForm& form, Msghook& hook, PreviewStop& stop) {
     form.SetArrowPointer();
     SetScreenPointer(PointerShape::Default);
   });
-  trap([&] {
-    engine.RunFrameLoop(RunMode::Preview, [parent] { return IsWindow(parent) != 0; });
-  });
+  // Whether the preview window still exists is the watch's to tell: asking
+  // the window system each pass would cost two round trips to the X server
+  // a frame.
+  trap([&] { engine.RunFrameLoop(RunMode::Preview, [parentGone] { return !*parentGone; }); });
   form.Close();
 }
 

@@ -8,10 +8,31 @@
 #include "platform/clock.h"
 
 namespace orbelune {
+namespace {
 
-void YieldToWindowSystem() {
+// A frame loop's yield that comes this soon after events were last handled
+// here leaves the window system's events to the next yield or wait.
+constexpr double kFreshSeconds = 0.001;
+
+// When events were last handled by a yield or a wait (monotonic seconds).
+double lastHandled = -1.0;
+
+void HandleEvents(QEventLoop::ProcessEventsFlags flags) {
   QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::processEvents(flags);
+  lastHandled = MonotonicSeconds();
+}
+
+}  // namespace
+
+void YieldToWindowSystem() { HandleEvents(QEventLoop::AllEvents); }
+
+void YieldInFrameLoop() {
+  if (MonotonicSeconds() - lastHandled < kFreshSeconds) {
+    QCoreApplication::sendPostedEvents();
+    return;
+  }
+  HandleEvents(QEventLoop::AllEvents);
 }
 
 void WaitForEvents(double seconds) {
@@ -25,8 +46,7 @@ void WaitForEvents(double seconds) {
   wake.setSingleShot(true);
   wake.setTimerType(Qt::PreciseTimer);
   wake.start(static_cast<int>(seconds * 1000.0 + 0.999));
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  HandleEvents(QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace orbelune

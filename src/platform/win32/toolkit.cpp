@@ -9,6 +9,9 @@ namespace orbelune {
 
 void YieldToWindowSystem() { win32::DispatchPendingMessages(); }
 
+// Looking at the message queue costs no trip to another process here.
+void YieldInFrameLoop() { win32::DispatchPendingMessages(); }
+
 void WaitForEvents(double seconds) {
   if (seconds > 0) {
     const auto ms = static_cast<DWORD>(std::ceil(seconds * 1000.0));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <xcb/xcbext.h>
+
 #include "platform/x11/x_reply.h"
 
 namespace orbelune {
@@ -25,7 +27,15 @@ PictureMemory::~PictureMemory() {
 std::uint32_t* PictureMemory::Writable() {
   if (awaiting_) {
     awaiting_ = false;
-    XReply<xcb_get_input_focus_reply_t> done(xcb_get_input_focus_reply(c_, sync_, nullptr));
+    // A frame later the reply has long come: one read without waiting takes
+    // it; only a server still busy with the frame is waited for.
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (xcb_poll_for_reply(c_, sync_.sequence, &reply, &error) == 0) {
+      reply = xcb_get_input_focus_reply(c_, sync_, &error);
+    }
+    const XReply<void> done(reply);
+    const XReply<xcb_generic_error_t> failed(error);
   }
   return pixels_;
 }
