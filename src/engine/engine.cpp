@@ -70,8 +70,21 @@ void Engine::RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive
     if (preview && parentAlive && !parentAlive()) return;
     NextFrame();
     if (preview || FrameDelay > 0.0f) FrameWait(FrameDelay);
-    YieldInFrameLoop();
+    YieldAfterPass();
   }
+}
+
+// The yield that ends a pass. Where no wait of the engine's came before it
+// (a run without delay) it blocks until the window takes the next frame:
+// that frame is then drawn and shown at once, with one wake-up instead of a
+// wait in the window after drawing it and, while the server still reads the
+// last frame, another for its reply before drawing.
+void Engine::YieldAfterPass() {
+  const double due = SecondsUntilFrameDue(presentDC_);
+  if (due > 0.0 && !flags_.StopRequested && !flags_.MouseExit)
+    WaitForEvents(due);
+  else
+    YieldInFrameLoop();
 }
 
 }  // namespace orbelune

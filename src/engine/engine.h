@@ -146,6 +146,7 @@ class Engine {
   void DrawImages(std::int16_t c, float b);
   void DrawStars(std::int16_t c, float b);
   void PresentFrame();
+  void YieldAfterPass();
 };
 
 // The one engine of the process, over TheProgram().settings and TheRunFlags().

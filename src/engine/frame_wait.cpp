@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -31,7 +32,9 @@ double SecondsUntilElapsed(float start, float delay, double exact) {
 // Each turn reads the clock between two yields as the rules do; where they
 // spin, the second yield of a turn here blocks on the event queue until the
 // reading will have moved far enough, so a wait costs no CPU and wakes once
-// unless an event comes first (which ends the block at once).
+// unless an event comes first (which ends the block at once). When the
+// window will take the next frame only later, the block lasts until then:
+// the frame drawn after it is shown without a wait of its own.
 void Engine::FrameWait(float delay) {
   if (flags_.StopRequested || delay <= 0.0f || FrameWaitBusy) return;
   FrameWaitBusy = true;
@@ -45,7 +48,9 @@ void Engine::FrameWait(float delay) {
     if (now < start) start = start - day;  // the clock has passed midnight
     elapsed = now - start;
     if (elapsed < delay && !flags_.StopRequested && !flags_.MouseExit) {
-      WaitForEvents(SecondsUntilElapsed(start, delay, exact));
+      // Blocking on to the next frame's beat lets it be shown at once.
+      WaitForEvents(
+          std::max(SecondsUntilElapsed(start, delay, exact), SecondsUntilFrameDue(presentDC_)));
     } else {
       YieldInFrameLoop();
     }

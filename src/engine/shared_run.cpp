@@ -25,7 +25,7 @@ void Engine::RunFrameLoopOver(const std::function<std::vector<Engine*>()>& flyin
       engine->NextFrame();
     }
     if (FrameDelay > 0.0f) FrameWait(FrameDelay);
-    YieldInFrameLoop();
+    YieldAfterPass();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/frame_pacer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/clock.h"
@@ -21,9 +22,15 @@ void FramePacer::BeforePresent(double period) {
     return;
   }
   beat_ = due;
+  if (due - now <= kEarly) return;
   // Handlers that run inside the wait may delete this pacer: from here on
   // only locals are used.
   for (double t = now; t < due; t = clock()) wait(due - t);
+}
+
+double FramePacer::SecondsUntilDue(double period) const {
+  if (!onBeat_) return 0.0;
+  return std::max(0.0, beat_ + period - kEarly - clock_());
 }
 
 }  // namespace orbelune

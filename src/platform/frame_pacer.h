@@ -7,6 +7,10 @@
 // is presented at once, counted in the refresh period it landed in, and the
 // next one waits for the period after that: a stall skips beats instead of
 // being followed by a burst of frames, and no period ever gets two frames.
+// A frame that comes at most `kEarly` before its beat is presented at once,
+// on that beat: a wait of the caller's that ends `SecondsUntilDue` from now
+// (the engine's own wait between frames) then lets the next frame be drawn
+// and shown without a second wait, one wake-up a frame instead of two.
 //
 //   FramePacer pacer;                      // MonotonicSeconds, WaitForEvents
 //   pacer.BeforePresent(1.0 / 60.0);       // returns at the frame's beat
@@ -23,8 +27,13 @@ class FramePacer {
   FramePacer();
   FramePacer(Clock clock, Wait wait) : clock_(clock), wait_(wait) {}
 
+  // How early a frame may come and still be shown at once, on its beat.
+  static constexpr double kEarly = 0.001;
+
   // Waits until the frame about to be presented is due.
   void BeforePresent(double period);
+  // The seconds until a frame would be shown without waiting (0: at once).
+  double SecondsUntilDue(double period) const;
   // Forgets the beat: the next frame is due at once and starts a new one.
   void Restart() { onBeat_ = false; }
 

@@ -51,6 +51,10 @@ class PresentTarget {
   // even looked at: a window that paces its frames waits here (and may handle
   // window events, which may delete drawing objects). By default: no wait.
   virtual void AwaitFrame() {}
+  // The seconds a frame presented now would wait in AwaitFrame; a wait of
+  // the caller's that lasts as long lets the next frame go without one.
+  // By default 0: frames never wait.
+  virtual double SecondsUntilFrameDue() { return 0.0; }
   // A bitmap of width x height made compatible with the window's context asks
   // for the window's own picture, so that copying it to the window moves no
   // pixels in this process. nullptr (the default): the bitmap gets memory of
@@ -62,6 +66,9 @@ class PresentTarget {
 
 // A context whose BitBlt destination is a window. Release it with DeleteDC.
 HDC CreateWindowDC(PresentTarget& target, int width, int height);
+// How long a frame copied into the window context `dc` now would wait for
+// its beat (0 for any other context). Runs no window handlers.
+double SecondsUntilFrameDue(HDC dc);
 
 // A context drawing into caller-owned pixels (for example a text canvas's
 // image) that is a valid BitBlt source and destination. The pixels must

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/engine_rig.h"
 #include "platform/clock.h"
+#include "platform/toolkit.h"
 
 namespace orbelune {
 namespace {
@@ -58,6 +59,24 @@ TEST(FrameWait, WakesAtMostTwiceWhateverTheTimeOfDay) {
   }
 }
 
+// Where the window will show the next frame only later than the delay ends,
+// the wait blocks on until then, in one turn: the frame drawn after it is
+// shown at once instead of waiting again.
+TEST(FrameWait, BlocksOnUntilTheWindowTakesTheNextFrame) {
+  test::EngineRig rig(test::DefaultSettings(), 200, 150);
+  int reads = 0;
+  rig.engine.SetClock([&] {
+    ++reads;
+    return ExactClockSeconds();
+  });
+  rig.screen.dueIn = 0.08;
+  YieldToWindowSystem();  // nothing left over to end the block early
+  const double start = MonotonicSeconds();
+  rig.engine.FrameWait(0.00052f);
+  EXPECT_GE(MonotonicSeconds() - start, 0.07);
+  EXPECT_LE(reads, 3) << "the start and at most two turns";
+}
+
 TEST(FrameWait, ReturnsAtOnceWhenStoppedBusyOrWithoutDelay) {
   ListClock clock{{100.0f}};
   Waiter w(clock);
@@ -104,6 +123,21 @@ TEST(RunFrameLoop, PreviewEndsWhenItsParentIsGone) {
   engine.RunFrameLoop(RunMode::Preview, [&] { return ++passes < 5; });
   EXPECT_EQ(passes, 5);
   EXPECT_FLOAT_EQ(engine.WarpFactor, 0.016f);  // four frames were drawn
+}
+
+// Without a delay (speed 100) nothing waits between passes but the window:
+// the yield after a pass blocks until the window takes the next frame.
+TEST(RunFrameLoop, WithoutDelayAPassWaitsForTheWindowToTakeTheNextFrame) {
+  Settings settings = test::DefaultSettings();
+  settings.Playspeed = 100;
+  test::EngineRig rig(settings, 200, 150);
+  ASSERT_EQ(rig.engine.FrameDelay, 0.0f);
+  rig.engine.PlaceAllObjects();
+  rig.screen.dueIn = 0.05;
+  QTimer::singleShot(300, [&] { rig.flags.StopRequested = true; });
+  rig.engine.RunFrameLoop(RunMode::FullScreen);
+  EXPECT_GE(rig.screen.Frames(), 1);
+  EXPECT_LE(rig.screen.Frames(), 8) << "about one frame each 0.05 s in 0.3 s";
 }
 
 TEST(RunFrameLoop, EndsAtOnceWhenStopRequested) {

@@ -28,6 +28,11 @@ class ScreenCapture : public PresentTarget {
            r.right - r.left, r.bottom - r.top);
     }
   }
+  // A window that paces its frames would show the next one this many
+  // seconds from now without a wait.
+  double SecondsUntilFrameDue() override { return dueIn; }
+  double dueIn = 0.0;
+
   std::uint32_t At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
   int Frames() const { return frames_; }

@@ -44,11 +44,13 @@ std::vector<double> PresentTimes(const std::vector<double>& drawing) {
   return presents;
 }
 
-// Which refresh period, counted from the first present, each present lies in.
+// Which refresh period, counted from the first present, each present lies in
+// (a present a little before its beat counts in that beat's period).
 std::vector<long> Periods(const std::vector<double>& presents) {
   std::vector<long> periods;
   for (const double t : presents)
-    periods.push_back(std::lround(std::floor((t - presents[0]) / kPeriod + 1e-6)));
+    periods.push_back(
+        std::lround(std::floor((t - presents[0] + FramePacer::kEarly) / kPeriod + 1e-6)));
   return periods;
 }
 
@@ -101,6 +103,27 @@ TEST(FramePacer, StallSkipsBeatsWithoutABurst) {
   for (std::size_t k = 1; k < 10; ++k) EXPECT_EQ(periods[k], static_cast<long>(k));
   EXPECT_EQ(periods[10], 14);  // 9 periods and 0.090 s after the first present
   for (std::size_t k = 11; k < periods.size(); ++k) EXPECT_EQ(periods[k], periods[k - 1] + 1);
+}
+
+// A frame that comes just before its beat is shown at once, on that beat: the
+// next one is due a period after it. The time until a frame is shown without
+// waiting is what a wait before drawing it may last.
+TEST(FramePacer, AFrameJustBeforeItsBeatIsShownAtOnce) {
+  SimulatedTime::Reset(20.0);
+  FramePacer pacer(&SimulatedTime::Clock, &SimulatedTime::Wait);
+  EXPECT_EQ(pacer.SecondsUntilDue(kPeriod), 0.0) << "the first frame is due at once";
+  pacer.BeforePresent(kPeriod);
+  EXPECT_NEAR(pacer.SecondsUntilDue(kPeriod), kPeriod - FramePacer::kEarly, 1e-9);
+  SimulatedTime::now += pacer.SecondsUntilDue(kPeriod) + 1e-9;
+  pacer.BeforePresent(kPeriod);
+  EXPECT_TRUE(SimulatedTime::waits.empty());
+  EXPECT_NEAR(pacer.SecondsUntilDue(kPeriod), kPeriod, 1e-8);
+  SimulatedTime::now += 0.004;
+  pacer.BeforePresent(kPeriod);
+  ASSERT_EQ(SimulatedTime::waits.size(), 1u) << "earlier than that, it waits";
+  EXPECT_NEAR(SimulatedTime::now, 20.0 + 2 * kPeriod, 1e-9);
+  SimulatedTime::now += 1.0;
+  EXPECT_EQ(pacer.SecondsUntilDue(kPeriod), 0.0) << "a late frame is shown at once";
 }
 
 // Restart makes the next frame due at once and starts a new beat from it.

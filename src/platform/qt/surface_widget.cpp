@@ -236,6 +236,10 @@ void SurfaceWidget::AwaitFrame() {
   if (pacing_) pacer_.BeforePresent(RefreshPeriod());
 }
 
+double SurfaceWidget::SecondsUntilFrameDue() {
+  return pacing_ ? pacer_.SecondsUntilDue(RefreshPeriod()) : 0.0;
+}
+
 double SurfaceWidget::RefreshPeriod() const {
   const QScreen* s = screen();
   double rate = s ? s->refreshRate() : 0.0;

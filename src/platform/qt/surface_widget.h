@@ -68,6 +68,7 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   void PresentRegion(const std::uint32_t* origin, int stride, const RECT* rects,
                      int count) override;
   void AwaitFrame() override;
+  double SecondsUntilFrameDue() override;
   std::shared_ptr<LentPicture> LendPicture(int width, int height) override;
 
  protected:

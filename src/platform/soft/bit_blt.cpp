@@ -149,6 +149,12 @@ void AwaitWindow(HDC dest) {
 
 }  // namespace
 
+double SecondsUntilFrameDue(HDC dc) {
+  Context* context = Table::Instance().Get<Context>(dc);
+  if (!context || context->kind != Context::Kind::Window || !context->target) return 0.0;
+  return context->target->SecondsUntilFrameDue();
+}
+
 int BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
            std::uint32_t rop) {
   AwaitWindow(dest);

@@ -38,4 +38,8 @@ void WindowSurface::AwaitFrame() {
   if (pacing_) pacer_.BeforePresent(period_);
 }
 
+double WindowSurface::SecondsUntilFrameDue() {
+  return pacing_ ? pacer_.SecondsUntilDue(period_) : 0.0;
+}
+
 }  // namespace orbelune::win32

@@ -13,6 +13,7 @@ class WindowSurface : public PresentTarget {
   void Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
                int height) override;
   void AwaitFrame() override;
+  double SecondsUntilFrameDue() override;
   // A window that is closing shows its last picture without waiting.
   void SetPacing(bool on) { pacing_ = on; }
 
