@@ -70,7 +70,13 @@ TEST(FrameWait, BlocksOnUntilTheWindowTakesTheNextFrame) {
     return ExactClockSeconds();
   });
   rig.screen.dueIn = 0.08;
-  YieldToWindowSystem();  // nothing left over to end the block early
+  // Nothing left over (the text canvas's own timers) to end the block early:
+  // until a wait of 50 ms sees no event.
+  for (int i = 0; i < 40; ++i) {
+    const double before = MonotonicSeconds();
+    WaitForEvents(0.05);
+    if (MonotonicSeconds() - before >= 0.045) break;
+  }
   const double start = MonotonicSeconds();
   rig.engine.FrameWait(0.00052f);
   EXPECT_GE(MonotonicSeconds() - start, 0.07);
