@@ -155,6 +155,21 @@ TEST(ScrPreview, EndsWhenItsWindowIsDestroyedWithoutAWord) {
   EXPECT_EQ(preview.ExitCode(), 0u);
 }
 
+// The NT family protects a screen saver with the logon password and has no
+// screen-saver password to change: /a says so instead of reporting that the
+// system's password-change service is missing.
+TEST(ScrPassword, SlashATellsThatTheLogonPasswordProtectsTheShow) {
+  ScrProcess change("/a " + std::to_string(reinterpret_cast<std::uintptr_t>(::GetDesktopWindow())));
+  const HWND box = WaitForWindow(L"SCRNSAVE:Orbelune 32", kStart);
+  ASSERT_NE(box, nullptr);
+  wchar_t prompt[512] = {};
+  ::GetWindowTextW(::GetDlgItem(box, 0xFFFF), prompt, 512);
+  EXPECT_NE(std::wstring(prompt).find(L"logon password"), std::wstring::npos);
+  ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(change.EndsWithin(kEnd));
+  EXPECT_EQ(change.ExitCode(), 0u);
+}
+
 TEST(ScrPreview, EndsAtOnceForAHandleThatNamesNoWindow) {
   ScrProcess preview("/p 12345");
   EXPECT_TRUE(preview.EndsWithin(kStart));
