@@ -2,7 +2,10 @@
 // a strip, 75 stars as ellipses in 4 brushes, the whole frame to a window)
 // drawn two ways: our software raster presented with SetDIBitsToDevice, and
 // gdi32's own memory contexts and BitBlt to the window. Prints milliseconds a
-// frame for each.
+// frame for each (the best of five runs of 200 frames), and how many pixels
+// of the last frame the two draw differently.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -28,7 +31,9 @@ double Seconds() {
   return static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
 }
 
-double Ours(::HWND window) {
+using Picture = std::vector<std::uint32_t>;
+
+double Ours(::HWND window, Picture& last) {
   orbelune::win32::WindowSurface surface(orbelune::win32::Ours(window));
   surface.SetPacing(false);
   const auto screen = orbelune::CreateWindowDC(surface, kWidth, kHeight);
@@ -51,13 +56,17 @@ double Ours(::HWND window) {
     orbelune::BitBlt(screen, 0, 0, kWidth, kHeight, back, 0, 0, SRCCOPY);
   }
   const double elapsed = Seconds() - start;
+  last.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
+  const auto copy = orbelune::CreatePixelsDC(last.data(), kWidth, kHeight, kWidth);
+  orbelune::BitBlt(copy, 0, 0, kWidth, kHeight, back, 0, 0, SRCCOPY);
+  orbelune::DeleteDC(copy);
   orbelune::DeleteDC(strip);
   orbelune::DeleteDC(back);
   orbelune::DeleteDC(screen);
   return elapsed / kFrames * 1000.0;
 }
 
-double Gdi(::HWND window) {
+double Gdi(::HWND window, Picture& last) {
   const ::HDC screen = ::GetDC(window);
   const ::HDC back = ::CreateCompatibleDC(screen);
   const ::HBITMAP backBitmap = ::CreateCompatibleBitmap(screen, kWidth, kHeight);
@@ -81,6 +90,16 @@ double Gdi(::HWND window) {
   }
   ::GdiFlush();
   const double elapsed = Seconds() - start;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = kWidth;
+  info.bmiHeader.biHeight = -kHeight;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  last.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
+  ::SelectObject(back, ::GetStockObject(BLACK_BRUSH));
+  ::GetDIBits(back, backBitmap, 0, kHeight, last.data(), &info, DIB_RGB_COLORS);
   for (::HBRUSH b : brushes) ::DeleteObject(b);
   ::DeleteDC(strip);
   ::DeleteObject(stripBitmap);
@@ -95,10 +114,18 @@ double Gdi(::HWND window) {
 int main() {
   const ::HWND window = ::CreateWindowExW(0, L"STATIC", L"raster", WS_POPUP | WS_VISIBLE, 0, 0,
                                           kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
-  const double ours = Ours(window);
-  const double gdi = Gdi(window);
-  std::printf("one frame, %d x %d: our raster + SetDIBitsToDevice %.2f ms, gdi32 %.2f ms\n",
-              kWidth, kHeight, ours, gdi);
+  Picture mine, theirs;
+  double ours = 1e9, gdi = 1e9;
+  for (int run = 0; run < 5; ++run) {
+    ours = std::min(ours, Ours(window, mine));
+    gdi = std::min(gdi, Gdi(window, theirs));
+  }
+  long differing = 0;
+  for (std::size_t i = 0; i < mine.size(); ++i)
+    differing += (mine[i] & 0xFFFFFFu) != (theirs[i] & 0xFFFFFFu);
+  std::printf("one frame, %d x %d: our raster + SetDIBitsToDevice %.2f ms, gdi32 %.2f ms; "
+              "%ld pixels differ\n",
+              kWidth, kHeight, ours, gdi, differing);
   ::DestroyWindow(window);
   return 0;
 }
