@@ -1,5 +1,7 @@
 #include "setup/number_field.h"
 
+#include <algorithm>
+
 #include "core/convert.h"
 
 namespace orbelune {
@@ -9,6 +11,11 @@ std::optional<std::int16_t> AcceptedNumber(const NumberFieldRule& rule, std::str
   const double whole = RoundHalfEven(ToNumber(text));
   if (whole < rule.lowest || whole > rule.highest) return std::nullopt;
   return static_cast<std::int16_t>(whole);
+}
+
+std::int16_t SteppedNumber(const NumberFieldRule& rule, std::int32_t number, std::int32_t step) {
+  return static_cast<std::int16_t>(
+      std::clamp<std::int32_t>(number + step, rule.lowest, rule.highest));
 }
 
 bool FitsScrollBar(const NumberFieldRule& rule, std::int32_t value) {

@@ -22,6 +22,12 @@ inline constexpr NumberFieldRule kStarRatioRule{
 // whole text is a number and that whole number lies in the rule's range.
 std::optional<std::int16_t> AcceptedNumber(const NumberFieldRule& rule, std::string_view text);
 
+// The box's scroll bar: its arrows and the track beside its thumb step the
+// number by one (up raises it), inside the rule's range.
+inline constexpr int kBarSmallChange = 1;
+inline constexpr int kBarLargeChange = 1;
+std::int16_t SteppedNumber(const NumberFieldRule& rule, std::int32_t number, std::int32_t step);
+
 // Whether a number may be handed to the box's scroll bar, whose range is the
 // rule's (a hand-edited settings file can hold any number).
 bool FitsScrollBar(const NumberFieldRule& rule, std::int32_t value);

@@ -63,5 +63,18 @@ TEST(NumberFieldTest, OnlyNumbersInsideTheRangeReachTheScrollBar) {
   EXPECT_FALSE(FitsScrollBar(kStarRatioRule, 11));
 }
 
+TEST(NumberFieldTest, TheScrollBarStepsByOneInsideTheRange) {
+  const struct { const NumberFieldRule* rule; int number, step, expected; } cases[] = {
+      {&kNumPicsRule, 15, kBarSmallChange, 16}, {&kNumPicsRule, 15, -kBarLargeChange, 14},
+      {&kNumPicsRule, 99, kBarLargeChange, 99}, {&kNumPicsRule, 5, -kBarSmallChange, 5},
+      {&kStarRatioRule, 10, 1, 10},             {&kStarRatioRule, 1, -1, 1},
+      {&kNumPicsRule, 150, 0, 99},              {&kStarRatioRule, -4, 0, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SteppedNumber(*c.rule, c.number, c.step), c.expected) << c.number << " " << c.step;
+  EXPECT_EQ(kBarSmallChange, 1);
+  EXPECT_EQ(kBarLargeChange, 1);
+}
+
 }  // namespace
 }  // namespace orbelune

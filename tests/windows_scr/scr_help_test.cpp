@@ -13,12 +13,6 @@ namespace {
 constexpr double kStart = 60;  // seconds for a program to come up
 constexpr double kEnd = 30;
 
-std::string TextOf(HWND window) {
-  wchar_t text[2048] = {};
-  const int length = ::GetWindowTextW(window, text, 2048);
-  return std::string(text, text + length);  // the test's paths are ASCII
-}
-
 TEST(ScrHelp, F1InTheSettingsDialogSaysWhereTheHelpFileWasLookedFor) {
   LoneCopy copy;
   ASSERT_TRUE(copy.Copied());
@@ -28,7 +22,8 @@ TEST(ScrHelp, F1InTheSettingsDialogSaysWhereTheHelpFileWasLookedFor) {
   ::PostMessageW(dialog, WM_KEYDOWN, VK_F1, 0);
   const HWND box = WaitForWindow(L"Orbelune Help", kStart);
   ASSERT_NE(box, nullptr) << "F1 opened nothing";
-  const std::string prompt = TextOf(::GetDlgItem(box, 0xFFFF));
+  const std::wstring wide = MessageBoxPrompt(box, kStart);
+  const std::string prompt(wide.begin(), wide.end());  // the test's paths are ASCII
   EXPECT_NE(prompt.find(copy.Folder() + "\\orbelune.hlp"), std::string::npos) << prompt;
   EXPECT_EQ(prompt.find("man orbelune"), std::string::npos) << "no manual page on Windows";
   ::PostMessageW(box, WM_COMMAND, IDOK, 0);

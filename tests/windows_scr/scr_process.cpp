@@ -71,6 +71,19 @@ void LoneCopy::WriteSettings(const std::string& bytes) {
   std::ofstream((folder_ + L"\\orbelune.ini").c_str(), std::ios::binary) << bytes;
 }
 
+std::wstring MessageBoxPrompt(HWND box, double seconds) {
+  constexpr int kPromptId = 0xFFFF;
+  const DWORD end = ::GetTickCount() + static_cast<DWORD>(seconds * 1000);
+  for (;;) {
+    wchar_t prompt[2048] = {};
+    if (const HWND text = ::GetDlgItem(box, kPromptId);
+        text != nullptr && ::GetWindowTextW(text, prompt, 2048) > 0)
+      return prompt;
+    if (static_cast<LONG>(::GetTickCount() - end) >= 0) return {};
+    PumpFor(0.05);
+  }
+}
+
 HWND WaitForWindow(const wchar_t* caption, double seconds) {
   const DWORD end = ::GetTickCount() + static_cast<DWORD>(seconds * 1000);
   for (;;) {

@@ -50,6 +50,10 @@ class LoneCopy {
 
 // The top-level window with that caption, waiting up to `seconds` for it.
 HWND WaitForWindow(const wchar_t* caption, double seconds);
+// The prompt of a message box, waiting up to `seconds` for the box to have
+// made it (the box's window exists a moment before its controls).
+std::wstring MessageBoxPrompt(HWND box, double seconds);
+
 // The first child window of `parent`, waiting up to `seconds` for one.
 HWND WaitForChild(HWND parent, double seconds);
 

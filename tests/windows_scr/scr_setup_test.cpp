@@ -89,6 +89,26 @@ TEST_F(ScrSetup, EachScrollBarLiesOverItsNumberBox) {
   }
 }
 
+std::wstring TextOf(HWND box) {
+  wchar_t text[64] = {};  // another process's box tells its text only when asked
+  ::SendMessageW(box, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+TEST_F(ScrSetup, TheScrollBarsStepTheirNumberByOneInsideTheRange) {
+  const auto scroll = [&](int bar, WORD request) {
+    ::SendMessageW(dialog_, WM_VSCROLL, MAKEWPARAM(request, 0),
+                   reinterpret_cast<LPARAM>(Control(bar)));
+  };
+  scroll(kVScroll1, SB_LINEUP);
+  scroll(kVScroll1, SB_PAGEUP);
+  EXPECT_EQ(TextOf(Control(kText1)), L"17");
+  scroll(kVScroll1, SB_PAGEDOWN);
+  EXPECT_EQ(TextOf(Control(kText1)), L"16");
+  for (int i = 0; i < 6; ++i) scroll(kVScroll2, SB_LINEUP);
+  EXPECT_EQ(TextOf(Control(kText4)), L"10") << "held at the top of the range";
+}
+
 TEST_F(ScrSetup, ANumberOutsideItsRangeIsRejectedWhenTheBoxIsLeftAndTheBoxGetsItBack) {
   const HWND box = Control(kText1);
   ::SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"3"));
@@ -107,16 +127,12 @@ TEST_F(ScrSetup, ANumberOutsideItsRangeIsRejectedWhenTheBoxIsLeftAndTheBoxGetsIt
   ::PostMessageW(box, WM_KEYDOWN, VK_TAB, 0);
   const HWND message = WaitForWindow(L"SCRNSAVE:Orbelune 32", kStart);
   ASSERT_NE(message, nullptr) << "no rejection";
-  wchar_t prompt[256] = {};
-  ::GetWindowTextW(::GetDlgItem(message, 0xFFFF), prompt, 256);
-  EXPECT_NE(std::wstring(prompt).find(L"between 5 and 99"), std::wstring::npos);
+  EXPECT_NE(MessageBoxPrompt(message, kStart).find(L"between 5 and 99"), std::wstring::npos);
   ::PostMessageW(message, WM_COMMAND, IDOK, 0);
   for (int i = 0; i < 100 && ::IsWindow(message); ++i) PumpFor(0.1);
   for (int i = 0; i < 100 && ::GetDlgCtrlID(Focused(dialog_)) != kText1; ++i) PumpFor(0.05);
   EXPECT_EQ(::GetDlgCtrlID(Focused(dialog_)), kText1) << "the focus is back in the box";
-  wchar_t text[16] = {};  // another process's box tells its text only when asked
-  ::SendMessageW(box, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text));
-  EXPECT_STREQ(text, L"15") << "the box holds its accepted number again";
+  EXPECT_EQ(TextOf(box), L"15") << "the box holds its accepted number again";
 }
 
 }  // namespace

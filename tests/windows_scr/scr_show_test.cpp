@@ -162,9 +162,8 @@ TEST(ScrPassword, SlashATellsThatTheLogonPasswordProtectsTheShow) {
   ScrProcess change("/a " + std::to_string(reinterpret_cast<std::uintptr_t>(::GetDesktopWindow())));
   const HWND box = WaitForWindow(L"SCRNSAVE:Orbelune 32", kStart);
   ASSERT_NE(box, nullptr);
-  wchar_t prompt[512] = {};
-  ::GetWindowTextW(::GetDlgItem(box, 0xFFFF), prompt, 512);
-  EXPECT_NE(std::wstring(prompt).find(L"logon password"), std::wstring::npos);
+  const std::wstring prompt = MessageBoxPrompt(box, kStart);
+  EXPECT_NE(prompt.find(L"logon password"), std::wstring::npos);
   ::PostMessageW(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(change.EndsWithin(kEnd));
   EXPECT_EQ(change.ExitCode(), 0u);

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "setup/number_field.h"
+
 namespace orbelune {
 
 bool FrameBox::event(QEvent* event) {
@@ -82,8 +84,8 @@ UpwardScrollBar::UpwardScrollBar(int lowest, int highest, int initial, QWidget* 
     : QScrollBar(Qt::Vertical, parent) {
   // The bar runs over the negated numbers, so its top end holds the largest.
   setRange(-highest, -lowest);
-  setSingleStep(1);
-  setPageStep(1);
+  setSingleStep(kBarSmallChange);
+  setPageStep(kBarLargeChange);
   setValue(-initial);
   connect(this, &QScrollBar::valueChanged, this, [this](int value) {
     if (onNumberChanged) onNumberChanged(-value);

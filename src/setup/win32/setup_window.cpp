@@ -412,17 +412,26 @@ class SetupWindow {
   void OnScroll(::HWND bar, unsigned request) {
     const bool pics = bar == Control(ControlId::VScroll1);
     const NumberFieldRule& rule = pics ? kNumPicsRule : kStarRatioRule;
-    int position = ::GetScrollPos(bar, SB_CTL);
+    // The bar runs over the negated numbers: up raises the number.
+    const std::int32_t now = -::GetScrollPos(bar, SB_CTL);
+    std::int16_t number = 0;
     switch (request) {
-      case SB_LINEUP: --position; break;
-      case SB_LINEDOWN: ++position; break;
-      case SB_PAGEUP: position -= 5; break;
-      case SB_PAGEDOWN: position += 5; break;
+      case SB_LINEUP: number = SteppedNumber(rule, now, kBarSmallChange); break;
+      case SB_LINEDOWN: number = SteppedNumber(rule, now, -kBarSmallChange); break;
+      case SB_PAGEUP: number = SteppedNumber(rule, now, kBarLargeChange); break;
+      case SB_PAGEDOWN: number = SteppedNumber(rule, now, -kBarLargeChange); break;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_TRACKPOS;
+        ::GetScrollInfo(bar, SB_CTL, &info);
+        number = SteppedNumber(rule, -info.nTrackPos, 0);
+        break;
+      }
       default: return;
     }
-    position = std::clamp(position, -static_cast<int>(rule.highest), -static_cast<int>(rule.lowest));
-    ::SetScrollPos(bar, SB_CTL, position, TRUE);
-    const auto number = static_cast<std::int16_t>(-position);
+    ::SetScrollPos(bar, SB_CTL, -number, TRUE);
     (pics ? settings().NumPics : settings().NumStars) = number;
     SetText(pics ? ControlId::Text1 : ControlId::Text4, DecimalText(number));
   }
