@@ -35,13 +35,8 @@ std::string UserSettingsFolder() {
   if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &folder) == S_OK)
     path = win32::Utf8(folder) + "\\Orbelune";
   ::CoTaskMemFree(folder);
-  if (path.empty()) path = std::filesystem::temp_directory_path().string() + "Orbelune";
+  if (path.empty()) path = (std::filesystem::temp_directory_path() / "Orbelune").string();
   return path;
-}
-
-bool SettingsBesideProgram(const std::string& appPath, const std::string& name) {
-  const DWORD attributes = ::GetFileAttributesW(win32::Wide(appPath + name).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace orbelune
