@@ -4,11 +4,6 @@
 #include <cstdlib>
 
 namespace orbelune::soft {
-namespace {
-constexpr std::uint32_t kIndexBits = 20;
-constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
-constexpr std::uint32_t kGenerationLimit = 1u << (32 - kIndexBits);
-}  // namespace
 
 void Bitmap::FreeDeleter::operator()(std::uint32_t* p) const { std::free(p); }
 
@@ -23,11 +18,6 @@ void Bounds::Add(int left, int top, int right, int bottom) {
   rect.top = std::min(rect.top, top);
   rect.right = std::max(rect.right, right);
   rect.bottom = std::max(rect.bottom, bottom);
-}
-
-Table& Table::Instance() {
-  static Table table;
-  return table;
 }
 
 Table::Table() {
@@ -61,14 +51,6 @@ HGDIOBJ Table::Add(Object object) {
   ++live_;
   // Index + 1 keeps every handle non-zero.
   return (slot.generation << kIndexBits) | (index + 1);
-}
-
-Object* Table::Find(HGDIOBJ handle) {
-  const std::uint32_t index = (handle & kIndexMask);
-  if (index == 0 || index > slots_.size()) return nullptr;
-  Slot& slot = slots_[index - 1];
-  if (!slot.used || slot.generation != (handle >> kIndexBits)) return nullptr;
-  return &slot.object;
 }
 
 bool Table::Remove(HGDIOBJ handle) {

@@ -66,11 +66,21 @@ using Object = std::variant<Bitmap, Brush, Pen, Context>;
 
 class Table {
  public:
-  static Table& Instance();
+  // Inline, as Find: every drawing call looks up several handles.
+  static Table& Instance() {
+    static Table table;
+    return table;
+  }
 
   HGDIOBJ Add(Object object);
   bool Remove(HGDIOBJ handle);
-  Object* Find(HGDIOBJ handle);
+  Object* Find(HGDIOBJ handle) {
+    const std::uint32_t index = (handle & kIndexMask);
+    if (index == 0 || index > slots_.size()) return nullptr;
+    Slot& slot = slots_[index - 1];
+    if (!slot.used || slot.generation != (handle >> kIndexBits)) return nullptr;
+    return &slot.object;
+  }
   template <class T>
   T* Get(HGDIOBJ handle) {
     Object* o = Find(handle);
@@ -89,6 +99,10 @@ class Table {
   Picture PictureOf(const Context& dc);
 
  private:
+  static constexpr std::uint32_t kIndexBits = 20;
+  static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
+  static constexpr std::uint32_t kGenerationLimit = 1u << (32 - kIndexBits);
+
   Table();
   struct Slot {
     std::uint32_t generation = 1;
