@@ -1,7 +1,5 @@
 #include "settings/settings_file.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -88,16 +86,6 @@ std::string SaveFailureMessage(const ProfileWriteError& error) {
 
 std::string UserSettingsFile() {
   return (std::filesystem::path(UserSettingsFolder()) / kSettingsFileName).string();
-}
-
-bool IsSystemFolder(const std::string& folder) {
-  static constexpr std::array<std::string_view, 9> kInstalled{
-      "/usr/", "/bin/", "/sbin/", "/lib/", "/lib64/", "/opt/", "/etc/", "/var/", "/snap/"};
-  std::string slashed = folder;
-  if (slashed.empty() || slashed.back() != '/') slashed += '/';
-  for (const std::string_view prefix : kInstalled)
-    if (slashed.starts_with(prefix)) return true;
-  return ::access(folder.c_str(), W_OK) != 0;
 }
 
 SettingsFiles SettingsFilesFor(const std::string& appPath) {

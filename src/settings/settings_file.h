@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/app_path.h"  // IsSystemFolder
 #include "platform/profile.h"
 #include "settings/settings.h"
 
@@ -44,9 +45,5 @@ SettingsFiles SettingsFilesFor(const std::string& appPath, bool systemFolder);
 
 // The user's own settings file, whether it exists or not.
 std::string UserSettingsFile();
-
-// Folders that hold installed programs (/usr, /bin, /opt ...) or that the
-// user cannot write: nothing is ever saved into them.
-bool IsSystemFolder(const std::string& folder);
 
 }  // namespace orbelune

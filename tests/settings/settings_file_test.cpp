@@ -9,6 +9,7 @@
 #endif
 
 #include <chrono>
+#include <cwchar>
 #include <cstdlib>
 #include <vector>
 
@@ -265,6 +266,18 @@ TEST(SaveSettingsTest, MissingFoldersAreMadeOnlyWhenSaving) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("a\\b")));
   LoadSettings(s, path);
   EXPECT_EQ(s, kDefaults);
+}
+
+TEST(SettingsFilesTest, TheSystemAndProgramFoldersAreSystemFolders) {
+  wchar_t windows[MAX_PATH] = {};
+  ::GetWindowsDirectoryW(windows, MAX_PATH);
+  const std::string system(windows, windows + std::wcslen(windows));  // ASCII under Wine
+  for (const std::string& folder : {system + "\\System32\\", system + "\\system32",
+                                    system + "\\", std::string("C:\\Program Files\\Orbelune\\")})
+    EXPECT_TRUE(IsSystemFolder(folder)) << folder;
+  TempDir dir;
+  EXPECT_FALSE(IsSystemFolder(dir.path().string() + "\\"));
+  EXPECT_FALSE(IsSystemFolder(system + "-not\\"));
 }
 
 TEST(SettingsFilesTest, AppDataUnlessACopyStandsBesideTheProgram) {

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 namespace orbelune {
 
@@ -18,6 +20,16 @@ std::string ProgramDirectory() {
   const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
   if (ec) return DirectoryWithSeparator(std::filesystem::current_path().string() + "/x");
   return DirectoryWithSeparator(exe.string());
+}
+
+bool IsSystemFolder(const std::string& folder) {
+  static constexpr std::array<std::string_view, 9> kInstalled{
+      "/usr/", "/bin/", "/sbin/", "/lib/", "/lib64/", "/opt/", "/etc/", "/var/", "/snap/"};
+  std::string slashed = folder;
+  if (slashed.empty() || slashed.back() != '/') slashed += '/';
+  for (const std::string_view prefix : kInstalled)
+    if (slashed.starts_with(prefix)) return true;
+  return ::access(folder.c_str(), W_OK) != 0;
 }
 
 std::string UserSettingsFolder() {
