@@ -3,7 +3,9 @@
 // number boxes, and when a number box is checked.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +22,7 @@ constexpr double kEnd = 30;
 enum Id : int {
   kOk = 1, kCancel = 2, kPreview = 100, kAbout, kText3, kChkShad, kCmdFont, kCmdColor, kThumb,
   kText2, kChkStarfield, kChkStarColor, kText1, kVScroll1, kText4, kVScroll2,
+  kTextLabel, kPicsLabel, kRatioLabel, kTrack, kTrackLine, kTicks,
 };
 
 HWND Focused(HWND dialog) {
@@ -86,6 +89,36 @@ TEST_F(ScrSetup, EachScrollBarLiesOverItsNumberBox) {
     ::ScreenToClient(dialog_, &middle);
     EXPECT_EQ(::ChildWindowFromPointEx(dialog_, middle, CWP_SKIPINVISIBLE), Control(bar))
         << "the scroll bar " << bar << " is hidden under its box";
+  }
+}
+
+// The slider's line and tick strip lie inside its track's rectangle and show
+// through it: the line sunken (the system's shadow colour), the strip black vertical
+// lines on the dialog's grey; a click on either still reaches the track.
+TEST_F(ScrSetup, TheSliderShowsItsLineAndTicksOverTheTrack) {
+  PumpFor(1);  // let the dialog paint
+  const auto colours = [](HWND control) {
+    RECT area{};
+    ::GetWindowRect(control, &area);
+    const std::vector<std::uint32_t> pixels = ScreenPixels(area);
+    return std::set<std::uint32_t>(pixels.begin(), pixels.end());
+  };
+  const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);  // 0x00BBGGRR
+  const std::uint32_t shadowPixel =
+      GetRValue(shadow) << 16 | GetGValue(shadow) << 8 | GetBValue(shadow);
+  EXPECT_TRUE(colours(Control(kTrackLine)).count(shadowPixel)) << "no sunken line";
+  const std::set<std::uint32_t> ticks = colours(Control(kTicks));
+  EXPECT_TRUE(ticks.count(0x000000) && ticks.count(0xC0C0C0)) << "no black lines on grey";
+  for (int id : {kTrackLine, kTicks}) {
+    RECT area{};
+    ::GetWindowRect(Control(id), &area);
+    POINT middle{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    ::ScreenToClient(dialog_, &middle);
+    const HWND under = ::ChildWindowFromPointEx(dialog_, middle, CWP_SKIPINVISIBLE);
+    EXPECT_EQ(::SendMessageW(under, WM_NCHITTEST, 0, 0) == HTTRANSPARENT ? kTrack
+                                                                          : ::GetDlgCtrlID(under),
+              kTrack)
+        << "a click on control " << id << " misses the track";
   }
 }
 

@@ -57,6 +57,26 @@ LRESULT CALLBACK TrackProc(::HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_P
   return ::DefSubclassProc(hwnd, message, w, l);
 }
 
+// The tick strip: black vertical hatch lines on the dialog's grey, as the
+// other form draws it.
+LRESULT CALLBACK TicksProc(::HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  if (message != WM_PAINT) return ::DefSubclassProc(hwnd, message, w, l);
+  PAINTSTRUCT paint{};
+  const ::HDC dc = ::BeginPaint(hwnd, &paint);
+  ::RECT client{};
+  ::GetClientRect(hwnd, &client);
+  const auto grey = reinterpret_cast<::HBRUSH>(::SendMessageW(
+      ::GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+      reinterpret_cast<LPARAM>(hwnd)));
+  if (grey != nullptr) ::FillRect(dc, &client, grey);
+  const ::HBRUSH hatch = ::CreateHatchBrush(HS_VERTICAL, RGB(0, 0, 0));
+  ::SetBkMode(dc, TRANSPARENT);
+  ::FillRect(dc, &client, hatch);
+  ::DeleteObject(hatch);
+  ::EndPaint(hwnd, &paint);
+  return 0;
+}
+
 HFONT MakeFont(int pixels, bool bold) {
   return ::CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -131,6 +151,10 @@ SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
   add(ControlId::Cancel, L"BUTTON", caption(ControlId::Cancel), button, L::kCancel);
   add(ControlId::Preview, L"BUTTON", caption(ControlId::Preview), button, L::kPreview);
   add(ControlId::About, L"BUTTON", caption(ControlId::About), button, L::kAbout);
+  // The line and the ticks lie over the track that holds them, so it does not
+  // paint them away; they let the pointer through to it.
+  add(ControlId::TrackLine, L"STATIC", "", SS_SUNKEN, in(sf, L::kTrackLine));
+  const ::HWND ticks = add(ControlId::Ticks, L"STATIC", "", 0, in(sf, L::kTicks));
   const ::HWND track = add(ControlId::Track, L"STATIC", caption(ControlId::Track),
                            SS_CENTER | SS_NOTIFY, in(sf, L::kTrack));
   add(ControlId::TextLabel, L"STATIC", caption(ControlId::TextLabel), SS_CENTER | SS_NOTIFY,
@@ -139,8 +163,6 @@ SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
       in(tf, L::kPicsLabel));
   add(ControlId::RatioLabel, L"STATIC", caption(ControlId::RatioLabel), SS_NOTIFY,
       in(tf, L::kRatioLabel));
-  add(ControlId::TrackLine, L"STATIC", "", SS_SUNKEN, in(sf, L::kTrackLine));
-  add(ControlId::Ticks, L"STATIC", "", SS_ETCHEDHORZ, in(sf, L::kTicks));
   add(ControlId::Separator, L"STATIC", "", SS_ETCHEDHORZ, L::kSeparator);
   add(ControlId::StatusLine, L"STATIC", "", SS_SUNKEN | SS_LEFTNOWORDWRAP, L::kStatusLine);
   for (const auto& [id, frame, title] :
@@ -157,6 +179,7 @@ SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
   ::SetPropW(thumb, L"OrbeluneTrack", track);
   ::SetWindowSubclass(thumb, &ThumbProc, 1, 0);
   ::SetWindowSubclass(track, &TrackProc, 1, 0);
+  ::SetWindowSubclass(ticks, &TicksProc, 1, 0);
   // The bars run over the negated numbers, so that the up arrow raises them.
   ::SetScrollRange(bar1, SB_CTL, -kNumPicsRule.highest, -kNumPicsRule.lowest, FALSE);
   ::SetScrollRange(bar2, SB_CTL, -kStarRatioRule.highest, -kStarRatioRule.lowest, FALSE);
