@@ -20,6 +20,26 @@ bool HoldsLineBreak(std::string_view text) {
   return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+std::optional<ProfileWriteError> LineBreakRefusal(std::string_view section,
+                                                  std::span<const ProfileEntry> entries,
+                                                  const std::string& path) {
+  if (HoldsLineBreak(section)) return ProfileWriteError{path, "a section name holds a line break"};
+  for (const ProfileEntry& entry : entries) {
+    if (HoldsLineBreak(entry.key) || HoldsLineBreak(entry.value))
+      return ProfileWriteError{path, "a value holds a line break"};
+  }
+  return std::nullopt;
+}
+
+// One key is a write of several with one entry, on every platform.
+std::optional<ProfileWriteError> WritePrivateProfileStringA(std::string_view section,
+                                                            std::string_view key,
+                                                            std::string_view value,
+                                                            const std::string& path) {
+  const ProfileEntry entry{key, value};
+  return WritePrivateProfileStrings(section, std::span(&entry, 1), path);
+}
+
 std::string CutUtf8(std::string value, std::size_t limit) {
   if (value.size() <= limit) return value;
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(value[i]); };

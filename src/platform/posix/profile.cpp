@@ -33,22 +33,10 @@ std::string GetPrivateProfileStringA(std::string_view section, std::string_view 
   return CutUtf8(std::move(value), bufferSize - 1);
 }
 
-std::optional<ProfileWriteError> WritePrivateProfileStringA(std::string_view section,
-                                                            std::string_view key,
-                                                            std::string_view value,
-                                                            const std::string& path) {
-  const ProfileEntry entry{key, value};
-  return WritePrivateProfileStrings(section, std::span(&entry, 1), path);
-}
-
 std::optional<ProfileWriteError> WritePrivateProfileStrings(std::string_view section,
                                                             std::span<const ProfileEntry> entries,
                                                             const std::string& path) {
-  if (HoldsLineBreak(section)) return ProfileWriteError{path, "a section name holds a line break"};
-  for (const ProfileEntry& entry : entries) {
-    if (HoldsLineBreak(entry.key) || HoldsLineBreak(entry.value))
-      return ProfileWriteError{path, "a value holds a line break"};
-  }
+  if (auto refusal = LineBreakRefusal(section, entries, path)) return refusal;
   RegularFileRead read = ReadRegularFile(path, kNoLimit);
   if (read.status != RegularFileRead::Status::Read && read.status != RegularFileRead::Status::Missing)
     return ProfileWriteError{path, read.problem};

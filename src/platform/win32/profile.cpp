@@ -66,14 +66,6 @@ std::string GetPrivateProfileStringA(std::string_view section, std::string_view 
   return CutUtf8(std::string(buffer.data(), length), bufferSize - 1);
 }
 
-std::optional<ProfileWriteError> WritePrivateProfileStringA(std::string_view section,
-                                                            std::string_view key,
-                                                            std::string_view value,
-                                                            const std::string& path) {
-  const ProfileEntry entry{key, value};
-  return WritePrivateProfileStrings(section, std::span(&entry, 1), path);
-}
-
 // The section's own keys with ours merged in (each replaced where it stands,
 // the new ones after them), written by the system in one call: a reader sees
 // the old keys or the new ones, never some of each. The other sections stay
@@ -81,11 +73,7 @@ std::optional<ProfileWriteError> WritePrivateProfileStringA(std::string_view sec
 std::optional<ProfileWriteError> WritePrivateProfileStrings(std::string_view section,
                                                             std::span<const ProfileEntry> entries,
                                                             const std::string& path) {
-  if (HoldsLineBreak(section)) return ProfileWriteError{path, "a section name holds a line break"};
-  for (const ProfileEntry& entry : entries) {
-    if (HoldsLineBreak(entry.key) || HoldsLineBreak(entry.value))
-      return ProfileWriteError{path, "a value holds a line break"};
-  }
+  if (auto refusal = LineBreakRefusal(section, entries, path)) return refusal;
   const std::string name(section);
   std::vector<std::string> lines = SectionLines(name, path);
   for (const ProfileEntry& entry : entries) {
