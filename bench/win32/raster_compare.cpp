@@ -90,13 +90,7 @@ double Gdi(::HWND window, Picture& last) {
   }
   ::GdiFlush();
   const double elapsed = Seconds() - start;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = kWidth;
-  info.bmiHeader.biHeight = -kHeight;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = orbelune::win32::TopDownDib(kWidth, kHeight);
   last.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
   ::SelectObject(back, ::GetStockObject(BLACK_BRUSH));
   ::GetDIBits(back, backBitmap, 0, kHeight, last.data(), &info, DIB_RGB_COLORS);

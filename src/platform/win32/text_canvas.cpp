@@ -29,13 +29,7 @@ struct Bitmap {
   Bitmap() = default;
   Bitmap(int w, int h) : width(w), height(h) {
     if (w == 0 || h == 0) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = win32::TopDownDib(w, h);
     void* pixels = nullptr;
     handle = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
     if (handle == nullptr) throw RuntimeError(kOutOfMemory);

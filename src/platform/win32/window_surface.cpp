@@ -19,13 +19,7 @@ void WindowSurface::Present(const std::uint32_t* pixels, int stride, int x, int 
                             int height) {
   if (width <= 0 || height <= 0) return;
   // The rectangle's rows as a top-down DIB as wide as the picture's stride.
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = stride;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownDib(stride, height);
   const ::HWND native = Native(window_);
   const ::HDC dc = ::GetDC(native);
   if (dc == nullptr) return;

@@ -37,6 +37,18 @@ inline std::uint32_t Ours(::HWND window) {
 inline ::HWND TopmostPlace() { return reinterpret_cast<::HWND>(static_cast<INT_PTR>(-1)); }
 inline ::HWND BottomPlace() { return reinterpret_cast<::HWND>(static_cast<INT_PTR>(1)); }
 
+// How our pictures look to the API: 32-bit pixels, rows top down.
+inline BITMAPINFO TopDownDib(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 // UTF-8 (the program's text) to and from the wide text of the API.
 std::wstring Wide(const std::string& text);
 std::string Utf8(const wchar_t* text, int length = -1);
