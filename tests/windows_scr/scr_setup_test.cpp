@@ -3,6 +3,7 @@
 // number boxes, and when a number box is checked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -92,11 +93,20 @@ TEST_F(ScrSetup, EachScrollBarLiesOverItsNumberBox) {
   }
 }
 
+// Black pixels in the middle row of a control's rectangle on the screen.
+int BlackInMiddleRow(HWND control) {
+  RECT area{};
+  ::GetWindowRect(control, &area);
+  area.top = (area.top + area.bottom) / 2;
+  area.bottom = area.top + 1;
+  const std::vector<std::uint32_t> row = ScreenPixels(area);
+  return static_cast<int>(std::count(row.begin(), row.end(), 0u));
+}
+
 // The slider's line and tick strip lie inside its track's rectangle and show
 // through it: the line sunken (the system's shadow colour), the strip black vertical
 // lines on the dialog's grey; a click on either still reaches the track.
 TEST_F(ScrSetup, TheSliderShowsItsLineAndTicksOverTheTrack) {
-  PumpFor(1);  // let the dialog paint
   const auto colours = [](HWND control) {
     RECT area{};
     ::GetWindowRect(control, &area);
@@ -106,9 +116,15 @@ TEST_F(ScrSetup, TheSliderShowsItsLineAndTicksOverTheTrack) {
   const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);  // 0x00BBGGRR
   const std::uint32_t shadowPixel =
       GetRValue(shadow) << 16 | GetGValue(shadow) << 8 | GetBValue(shadow);
-  EXPECT_TRUE(colours(Control(kTrackLine)).count(shadowPixel)) << "no sunken line";
-  const std::set<std::uint32_t> ticks = colours(Control(kTicks));
-  EXPECT_TRUE(ticks.count(0x000000) && ticks.count(0xC0C0C0)) << "no black lines on grey";
+  bool line = false, ticks = false;
+  // The dialog paints a moment after it comes up; a busy machine makes it later.
+  for (int i = 0; i < 100 && !(line && ticks); ++i) {
+    PumpFor(0.1);
+    line = colours(Control(kTrackLine)).count(shadowPixel) != 0;
+    ticks = BlackInMiddleRow(Control(kTicks)) >= 10;  // the thumb alone has two
+  }
+  EXPECT_TRUE(line) << "no sunken line";
+  EXPECT_TRUE(ticks) << "no black lines across the strip";
   for (int id : {kTrackLine, kTicks}) {
     RECT area{};
     ::GetWindowRect(Control(id), &area);
