@@ -52,7 +52,8 @@ class ScrSetup : public ::testing::Test {
     setup_ = std::make_unique<ScrProcess>("/c", copy_.Program());
     dialog_ = WaitForWindow(L"Orbelune Setup", kStart);
     ASSERT_NE(dialog_, nullptr);
-    for (int i = 0; i < 100 && Focused(dialog_) == nullptr; ++i) PumpFor(0.05);
+    // A busy machine can take seconds to give the new dialog the keyboard.
+    for (int i = 0; i < 600 && Focused(dialog_) == nullptr; ++i) PumpFor(0.05);
   }
   void TearDown() override {
     if (dialog_ != nullptr) ::PostMessageW(dialog_, WM_CLOSE, 0, 0);
