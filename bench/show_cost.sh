@@ -18,7 +18,9 @@
 # Subjects: the show at 1920x1080 with the default settings and with the
 # largest (99 pictures, 10 stars each, coloured, speed 100), the preview in a
 # 152x112 window, the show at 3840x2160, galaxy and ripples at 1920x1080 and
-# galaxy at 3840x2160. The display modes are installed here when missing
+# galaxy at 3840x2160, and the floor: the least an X client can do for a frame
+# 60 times a second (floor/x_client_floor.cpp, built here), which none of the
+# others can undercut. The display modes are installed here when missing
 # (xscreensaver-data); the ordinary test run does not need them.
 set -eu
 build=$(cd "${1:-build}" && pwd)
@@ -90,6 +92,7 @@ make_home() {  # NAME [largest]
 }
 make_home defaults
 make_home largest largest
+c++ -std=c++20 -O2 -o "$work/x_client_floor" "$here/floor/x_client_floor.cpp" -lxcb
 
 # run NAME SIZE COMMAND...: one measurement, appended to results as
 # "name cpu server wakeups peak fps first worstgap late". ONLY="name ..."
@@ -158,6 +161,7 @@ for round in $(seq "$rounds"); do
   run preview 1920x1080 preview
   run orbelune-4k 3840x2160 show defaults
   run galaxy-4k 3840x2160 "$hacks/galaxy" -root
+  run floor 1920x1080 "$work/x_client_floor"
 done
 
 awk -f "$here/show_cost_table.awk" "$work/results"

@@ -29,6 +29,8 @@ END {
   ratio("orbelune", "ripples", "defaults, program + X server: orbelune / ripples")
   ratio("largest", "galaxy", "largest, program + X server: orbelune / galaxy")
   ratio("orbelune-4k", "galaxy-4k", "3840x2160, program + X server: orbelune / galaxy")
+  ratio("orbelune", "floor", "defaults, program + X server: orbelune / floor")
+  ratio("preview", "floor", "preview, program + X server: preview / floor")
 }
 function ratio(a, b, text) {
   if ((a in sum) && (b in sum) && sum[b] > 0) printf "%-52s x%.2f\n", text, sum[a] / sum[b]
