@@ -12,16 +12,21 @@
 namespace orbelune {
 
 // Halves go to the even neighbour: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
-// Independent of the floating-point rounding mode, and inline: a frame makes
-// thousands of these conversions. value - floor(value) is exact for every
-// double.
+// Independent of the floating-point rounding mode, and inline and short: a
+// frame makes thousands of these conversions.
 inline double RoundHalfEven(double value) {
-  if (!std::isfinite(value)) return value;
-  const double below = std::floor(value);
-  const double fraction = value - below;
-  if (fraction != 0.5) return fraction < 0.5 ? below : below + 1.0;
-  const double half = below * 0.5;  // exact: is `below` even?
-  return half == std::floor(half) ? below : below + 1.0;
+  // From 2^52 on every double is whole; NaN and the infinities fail the test
+  // too and come back as they are.
+  if (!(std::fabs(value) < 0x1p52)) return value;
+  // Truncation toward zero is exact here, and so is what it leaves, which
+  // lies strictly between -1 and 1 with the sign of `value`.
+  const double whole = static_cast<double>(static_cast<std::int64_t>(value));
+  const double rest = value - whole;
+  if (rest == 0.0) return value;
+  const double size = std::fabs(rest);
+  const double away = whole + (rest < 0.0 ? -1.0 : 1.0);
+  if (size != 0.5) return size < 0.5 ? whole : away;
+  return static_cast<std::int64_t>(whole) % 2 == 0 ? whole : away;
 }
 
 // Raises Overflow (6).

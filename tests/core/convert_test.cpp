@@ -15,7 +15,10 @@ using test::RaisedCode;
 TEST(RoundingTest, HalvesGoToTheEvenNeighbour) {
   const struct { double in; double out; } cases[] = {
       {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {84.5, 84}, {85.5, 86}, {74.5, 74}, {10.5, 10},
-      {0.667, 1}, {-0.4, 0}, {2.4999, 2}};
+      {0.667, 1}, {-0.4, 0}, {2.4999, 2}, {-3.5, -4}, {-0.6, -1}, {-7.25, -7},
+      // The last halves below 2^52, and numbers already whole beyond it.
+      {4503599627370495.5, 4503599627370496.0}, {-4503599627370494.5, -4503599627370494.0},
+      {9007199254740993.0, 9007199254740993.0}, {-1e300, -1e300}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
 
