@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
 
 #include "platform/clock.h"
+#include "platform/qt/covered_window.h"
 #include "platform/toolkit.h"
 #include "platform/user.h"
 #include "platform/x11/qt_connection.h"
@@ -210,6 +212,34 @@ TEST(SurfaceWidget, ResizeKeepsThePicture) {
   test::ForeignDisplay x;
   auto want = test::Expected(kWidth + 80, kHeight, {{0, 0, kWidth, kHeight}}, kBlack);
   EXPECT_EQ(WindowDifference(x, WindowOf(surface), kWidth + 80, kHeight, want), "");
+}
+
+// The show's windows: a surface covers the whole window. While it presents
+// straight onto its own native window, the window beneath paints nothing and
+// the toolkit makes no picture of it; uncovered, it paints as usual again.
+TEST(SurfaceWidget, AWindowItCoversKeepsNoPictureOfItsOwn) {
+  CoveredWindow window;
+  window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+  window.setAttribute(Qt::WA_ShowWithoutActivating);
+  window.setGeometry(0, 0, kWidth, kHeight);
+  auto* surface = new SurfaceWidget(&window);
+  surface->setGeometry(window.rect());
+  surface->SetPacing(false);
+  surface->Cover(window);
+  window.show();
+  WaitUntilExposed(*surface);
+  PresentPattern(*surface, kShown);
+  ASSERT_TRUE(surface->PresentsDirectly());
+
+  test::ForeignDisplay x;
+  const auto want = test::Expected(kWidth, kHeight, kShown, kBlack);
+  EXPECT_EQ(WindowDifference(x, static_cast<xcb_window_t>(window.winId()), kWidth, kHeight, want), "");
+  ASSERT_NE(window.backingStore(), nullptr);
+  EXPECT_TRUE(window.backingStore()->size().isEmpty()) << "the toolkit painted the covered window";
+
+  window.SetCovered(false);
+  Settle();
+  EXPECT_FALSE(window.backingStore()->size().isEmpty());
 }
 
 }  // namespace

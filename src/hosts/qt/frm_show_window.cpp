@@ -77,6 +77,7 @@ FrmShow::FrmShow() {
   surface_->setFocusPolicy(Qt::NoFocus);
   surface_->setMouseTracking(true);
   surface_->installEventFilter(this);
+  surface_->Cover(*this);
   monitors_ = std::make_unique<ShowMonitors>(*this);
   // The native window, with its caption, exists from now on, already as
   // large as the screen that the load handler will make it cover.

@@ -11,6 +11,7 @@
 #include "hosts/qt/show_monitors.h"
 #include "hosts/show_handlers.h"
 #include "platform/gdi.h"
+#include "platform/qt/covered_window.h"
 #include "platform/own_window_watch.h"
 
 namespace orbelune {
@@ -19,7 +20,7 @@ class Engine;
 class SurfaceWidget;
 class TextCanvas;
 
-class FrmShow : public QWidget, public ShowForm, public ShowInput {
+class FrmShow : public CoveredWindow, public ShowForm, public ShowInput {
  public:
   FrmShow();
   ~FrmShow() override;

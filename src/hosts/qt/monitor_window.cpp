@@ -38,6 +38,7 @@ MonitorWindow::MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geom
   surface_->setFocusPolicy(Qt::NoFocus);
   surface_->setMouseTracking(true);
   surface_->installEventFilter(this);
+  surface_->Cover(*this);
   surface_->setGeometry(rect());
   KeepOffTaskbar(static_cast<HWND>(winId()));
 }

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "hosts/show_areas.h"
 #include "platform/gdi.h"
+#include "platform/qt/covered_window.h"
 
 class QScreen;
 
@@ -18,7 +19,7 @@ class ShowInput;
 class SurfaceWidget;
 class TextCanvas;
 
-class MonitorWindow : public QWidget {
+class MonitorWindow : public CoveredWindow {
  public:
   // `pixels` is the area's size in device pixels, `geometry` its place in
   // the toolkit's units on `screen`.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/qt/covered_window.h"
 #include "platform/x11/qt_connection.h"
 #include "platform/x11/window_picture.h"
 #include "platform/x11/x_connection.h"
@@ -116,6 +117,7 @@ void SurfaceWidget::TryDirect(const QSize& size) {
   // Qt paints nothing of its own on this window from now on; exposes come to
   // paintEvent.
   setAttribute(Qt::WA_PaintOnScreen);
+  TellCovered();
 }
 
 // The native window went (or was replaced): the picture moves back into
@@ -125,6 +127,16 @@ void SurfaceWidget::LeaveDirect() {
   picture_ = picture_.copy();
   direct_.reset();
   setAttribute(Qt::WA_PaintOnScreen, false);
+  TellCovered();
+}
+
+void SurfaceWidget::Cover(CoveredWindow& window) {
+  covered_ = &window;
+  TellCovered();
+}
+
+void SurfaceWidget::TellCovered() {
+  if (covered_) covered_->SetCovered(direct_ != nullptr);
 }
 
 // Read-only, so that no copy of it can write into the shared pixels.

@@ -29,6 +29,7 @@
 // handlers may run inside a BitBlt to the window, before it has looked at its
 // source, and may delete the surface.
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -40,6 +41,7 @@
 
 namespace orbelune {
 
+class CoveredWindow;
 class WindowPicture;
 
 class SurfaceWidget : public QWidget, public PresentTarget {
@@ -62,6 +64,10 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
   // Whether frames go straight onto the native X window.
   bool PresentsDirectly() const { return direct_ != nullptr; }
+  // This surface covers the whole client area of `window`, its top-level
+  // window, which then paints nothing while frames go straight onto the
+  // surface's own native window.
+  void Cover(CoveredWindow& window);
 
   void Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
                int height) override;
@@ -82,6 +88,7 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   void TryDirect(const QSize& pixels);
   void LeaveDirect();
   void ViewDirectPicture();
+  void TellCovered();
   std::uint32_t* WritablePixels();
   QRect CopyIn(std::uint32_t* picture, const std::uint32_t* pixels, int stride, int x, int y,
                int width, int height);
@@ -94,6 +101,7 @@ class SurfaceWidget : public QWidget, public PresentTarget {
   qreal ratio_ = 1.0;  // device pixels to one logical pixel
   std::unique_ptr<WindowPicture> direct_;
   bool directTried_ = false;  // for the present native window
+  QPointer<CoveredWindow> covered_;
   std::weak_ptr<LentPicture> lent_;
   bool pacing_ = true;
   FramePacer pacer_;
