@@ -81,6 +81,30 @@ TEST_P(WindowPictureTest, ResizeKeepsTheCommonPartAndBlackensTheRest) {
   x.Destroy(window);
 }
 
+// A picture mostly black, shown whole on a white window: its black rows are
+// filled by the server, the others copied, and the window shows it exactly.
+TEST_P(WindowPictureTest, AWholePictureMostlyBlackReachesTheWindowExactly) {
+  test::ForeignDisplay x;
+  const int w = 120, h = 90;
+  const xcb_window_t window = x.CreateWindow(w, h, 0, 0);
+  auto picture = WindowPicture::Create(x.get(), window, w, h, GetParam());
+  ASSERT_NE(picture, nullptr);
+  const test::Pattern pattern(w, h);
+  std::uint32_t* pixels = picture->Pixels();
+  for (int y : {0, 30, 31, 32, 89})
+    for (int col = 0; col < w; ++col)
+      pixels[static_cast<std::size_t>(y) * w + col] = pattern.pixels[static_cast<std::size_t>(y) * w + col];
+  pixels[static_cast<std::size_t>(60) * w + 119] = pattern.pixels[static_cast<std::size_t>(60) * w + 119];
+  picture->Put(0, 0, w, h);
+  picture->Flush();
+  x.Sync();
+
+  auto want = test::Expected(w, h, {{0, 0, w, 1}, {0, 30, w, 33}, {0, 89, w, 90}, {119, 60, 120, 61}},
+                             0);
+  EXPECT_EQ(test::FirstDifference(x.Pixels(window, w, h), want, w), "");
+  x.Destroy(window);
+}
+
 INSTANTIATE_TEST_SUITE_P(Transfers, WindowPictureTest,
                          ::testing::Values(Transfer::PixmapCopy, Transfer::SharedPut,
                                            Transfer::ThroughConnection));

@@ -36,15 +36,23 @@ std::unique_ptr<WindowPicture> WindowPicture::Create(xcb_connection_t* c, xcb_wi
 
 WindowPicture::WindowPicture(xcb_connection_t* c, xcb_window_t window, std::uint8_t depth,
                              Transfer best)
-    : c_(c), window_(window), depth_(depth), best_(best), gc_(xcb_generate_id(c)) {
+    : c_(c),
+      window_(window),
+      depth_(depth),
+      best_(best),
+      gc_(xcb_generate_id(c)),
+      blackGc_(xcb_generate_id(c)) {
   // No exposure events for copies from the pixmap.
   const std::uint32_t noExposures = 0;
   xcb_create_gc(c_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+  const std::uint32_t black[] = {kPictureBlack, 0};
+  xcb_create_gc(c_, blackGc_, window_, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, black);
 }
 
 WindowPicture::~WindowPicture() {
   ReleasePixmap();
   xcb_free_gc(c_, gc_);
+  xcb_free_gc(c_, blackGc_);
   xcb_flush(c_);
 }
 
@@ -102,18 +110,33 @@ void WindowPicture::Put(int x, int y, int width, int height) {
 }
 
 void WindowPicture::Flush() {
-  if (!frame_.empty()) {
-    if (pixmap_)
-      CopyThroughPixmap();
-    else
-      PutEachRectangle();
-    frame_.clear();
-    memory_->ReadBySentRequests();
-  }
+  if (!frame_.empty()) FillBlackRows();
+  if (!frame_.empty()) CopyFrame();
   xcb_flush(c_);
   // Errors about a window that has gone are of no further interest.
   while (XReply<xcb_generic_event_t> event{xcb_poll_for_queued_event(c_)}) {
   }
+}
+
+// Whole rows of black are filled by the server, which then reads nothing of
+// ours for them.
+void WindowPicture::FillBlackRows() {
+  fills_.clear();
+  blackRows_.Split(frame_, memory_->Data(), width_, fills_);
+  if (!fills_.empty())
+    xcb_poly_fill_rectangle(c_, window_, blackGc_, static_cast<std::uint32_t>(fills_.size()),
+                            fills_.data());
+}
+
+// The rest is copied from the picture, whose memory is then not written
+// again before the server has read it.
+void WindowPicture::CopyFrame() {
+  if (pixmap_)
+    CopyThroughPixmap();
+  else
+    PutEachRectangle();
+  frame_.clear();
+  memory_->ReadBySentRequests();
 }
 
 // One copy of the rectangles' bounding box, clipped to a banded cover of the

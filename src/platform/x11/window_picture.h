@@ -6,7 +6,9 @@
 // then reach the window in one copy by the server, clipped to a banded cover
 // of them (clip_bands.h: a few more pixels of the picture, each copied once,
 // in far fewer rectangles, which the server need not sort); without shared
-// memory the pixels go through the connection, rectangle by rectangle. As
+// memory the pixels go through the connection, rectangle by rectangle. Whole
+// rows of black in a rectangle as wide as the picture (the first frame of a
+// run, an expose) are filled by the server instead (black_rows.h). As
 // pixels next to a frame's rectangles may reach the window with them, the
 // picture outside the rectangles put should be what the window already shows.
 //
@@ -24,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/x11/black_rows.h"
 #include "platform/x11/picture_memory.h"
 
 namespace orbelune {
@@ -70,6 +73,8 @@ class WindowPicture {
   WindowPicture(xcb_connection_t* c, xcb_window_t window, std::uint8_t depth, Transfer best);
   void Allocate(int width, int height);
   void ReleasePixmap();
+  void FillBlackRows();
+  void CopyFrame();
   void CopyThroughPixmap();
   void PutEachRectangle();
   void PutThroughConnection(const xcb_rectangle_t& r);
@@ -79,11 +84,14 @@ class WindowPicture {
   std::uint8_t depth_;
   Transfer best_;
   xcb_gcontext_t gc_;
+  xcb_gcontext_t blackGc_;  // fills rows of black
   int width_ = 0, height_ = 0;
   std::shared_ptr<PictureMemory> memory_;
   xcb_pixmap_t pixmap_ = 0;              // a pixmap on the shared memory, when the server makes one
   std::vector<xcb_rectangle_t> frame_;   // the rectangles put since the last flush
   std::vector<xcb_rectangle_t> banded_;  // scratch: their banded cover
+  BlackRows blackRows_;
+  std::vector<xcb_rectangle_t> fills_;   // scratch: the frame's rows of black
   std::vector<std::uint32_t> rows_;      // scratch: a rectangle's rows side by side
 };
 
