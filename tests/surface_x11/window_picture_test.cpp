@@ -105,6 +105,19 @@ TEST_P(WindowPictureTest, AWholePictureMostlyBlackReachesTheWindowExactly) {
   x.Destroy(window);
 }
 
+// A new picture is blackened on a thread of its own; whoever first reads or
+// writes it finds it black all over.
+TEST_P(WindowPictureTest, ANewPictureIsBlackWhenFirstRead) {
+  test::ForeignDisplay x;
+  const int w = 1920, h = 1080;
+  const xcb_window_t window = x.CreateWindow(64, 64, 0, 0);
+  auto picture = WindowPicture::Create(x.get(), window, w, h, GetParam());
+  ASSERT_NE(picture, nullptr);
+  const std::uint32_t* pixels = picture->Data();
+  EXPECT_TRUE(std::all_of(pixels, pixels + w * h, [](std::uint32_t p) { return p == 0xFF000000u; }));
+  x.Destroy(window);
+}
+
 INSTANTIATE_TEST_SUITE_P(Transfers, WindowPictureTest,
                          ::testing::Values(Transfer::PixmapCopy, Transfer::SharedPut,
                                            Transfer::ThroughConnection));

@@ -36,6 +36,15 @@ class LentMemory : public LentPicture {
   std::shared_ptr<PictureMemory> memory_;
 };
 
+bool IsBlack(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    if (!std::all_of(row, row + picture.width(), [](QRgb p) { return p == 0xFF000000u; }))
+      return false;
+  }
+  return true;
+}
+
 QRect Device(const QRect& logical, qreal ratio) {
   return QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
                 logical.height() * ratio)
@@ -63,6 +72,7 @@ void SurfaceWidget::SetPacing(bool on) {
 
 const QImage& SurfaceWidget::Picture() {
   FitPicture();
+  if (direct_) direct_->Data();  // a view of pixels that may still be being blackened
   return picture_;
 }
 
@@ -107,12 +117,17 @@ void SurfaceWidget::TryDirect(const QSize& size) {
   direct_ = WindowPicture::Create(x.get(), static_cast<xcb_window_t>(window), size.width(),
                                   size.height());
   if (!direct_) return;
-  std::uint32_t* pixels = direct_->Pixels();
-  const int rows = std::min(size.height(), picture_.height());
-  const std::size_t rowBytes = static_cast<std::size_t>(std::min(size.width(), picture_.width())) * 4;
-  for (int y = 0; y < rows; ++y)
-    std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * size.width(), picture_.constScanLine(y),
-                rowBytes);
+  // What was shown so far is kept; a black one (nothing shown yet) already is
+  // the new picture, whose blackening is then not waited for.
+  if (!IsBlack(picture_)) {
+    std::uint32_t* pixels = direct_->Pixels();
+    const int rows = std::min(size.height(), picture_.height());
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(std::min(size.width(), picture_.width())) * 4;
+    for (int y = 0; y < rows; ++y)
+      std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * size.width(),
+                  picture_.constScanLine(y), rowBytes);
+  }
   ViewDirectPicture();
   // Qt paints nothing of its own on this window from now on; exposes come to
   // paintEvent.
@@ -124,6 +139,7 @@ void SurfaceWidget::TryDirect(const QSize& size) {
 // memory of the widget's own.
 void SurfaceWidget::LeaveDirect() {
   if (!direct_) return;
+  direct_->Data();
   picture_ = picture_.copy();
   direct_.reset();
   setAttribute(Qt::WA_PaintOnScreen, false);
@@ -141,7 +157,7 @@ void SurfaceWidget::TellCovered() {
 
 // Read-only, so that no copy of it can write into the shared pixels.
 void SurfaceWidget::ViewDirectPicture() {
-  picture_ = QImage(reinterpret_cast<const uchar*>(direct_->Data()), direct_->Width(),
+  picture_ = QImage(reinterpret_cast<const uchar*>(direct_->Address()), direct_->Width(),
                     direct_->Height(), static_cast<qsizetype>(direct_->Width()) * 4,
                     QImage::Format_RGB32);
 }

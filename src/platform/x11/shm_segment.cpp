@@ -52,10 +52,6 @@ std::unique_ptr<ShmSegment> ShmSegment::Create(xcb_connection_t* c, std::size_t 
     ::close(fd);
     return nullptr;
   }
-  // The whole picture is written at once (blackened, then the first frame):
-  // its pages made writable in one call rather than by one fault each (2,025
-  // at 1920 x 1080). A kernel without this call (before 5.14) faults them in.
-  ::madvise(data, bytes, MADV_POPULATE_WRITE);
   // libxcb closes the descriptor once it has been sent; the mapping stays.
   const xcb_shm_seg_t id = xcb_generate_id(c);
   XReply<xcb_generic_error_t> refused(

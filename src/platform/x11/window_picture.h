@@ -55,6 +55,8 @@ class WindowPicture {
 
   // The pixels, to be read.
   const std::uint32_t* Data() const { return memory_->Data(); }
+  // Where the pixels are, for a view of them that is read only after Data().
+  const std::uint32_t* Address() const { return memory_->Address(); }
   // The pixels, to be written: first waits until the server has read what
   // earlier frames took from shared memory.
   std::uint32_t* Pixels() { return memory_->Writable(); }
