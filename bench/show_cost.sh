@@ -53,8 +53,11 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
 ticks=$(getconf CLK_TCK)
 
+# -noreset: as a desktop's server, it does not start over when its last
+# client (the xdpyinfo that sees it ready) leaves; a subject started during
+# that reset would wait for it, some 45 ms of the time to its first frame.
 start_server() {  # WIDTHxHEIGHT
-  Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
   server=$!
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
   echo "Xvfb did not start" >&2
