@@ -109,6 +109,35 @@ TEST(FindWindowTest, FindsMappedAndUnmappedWindowsByExactName) {
   EXPECT_EQ(FindWindowA("no such window anywhere"), 0u);
 }
 
+// Windows inside other windows (a window manager's frames) are found at any
+// depth, and of two windows with the name the one nearer the root wins,
+// wherever the other lies in the tree.
+TEST(FindWindowTest, FindsWindowsAtAnyDepthNearestTheRootFirst) {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  ASSERT_FALSE(xcb_connection_has_error(c));
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  auto make = [&](xcb_window_t parent, const std::string& name) {
+    const xcb_window_t w = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, parent, 0, 0, 50, 50, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(name.size()), name.data());
+    return w;
+  };
+  const xcb_window_t frame = make(screen->root, "");
+  const xcb_window_t inner = make(frame, "");
+  const xcb_window_t deep = make(inner, "Orbelune test deep");
+  make(inner, "Orbelune test twice");
+  const xcb_window_t near = make(screen->root, "Orbelune test twice");  // above the frame
+  free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+
+  EXPECT_EQ(FindWindowA("Orbelune test deep"), deep);
+  EXPECT_EQ(FindWindowA("Orbelune test twice"), near);
+  xcb_destroy_window(c, frame);
+  xcb_destroy_window(c, near);
+  xcb_disconnect(c);
+}
+
 TEST(SingleInstanceTest, ASecondStartOfAModeEndsAtOnceWithoutAMessage) {
   const struct { const char* caption; std::vector<std::string> args; } cases[] = {
       {"Orbelune Setup", {}},
