@@ -39,7 +39,7 @@ class LentMemory : public LentPicture {
 bool IsBlack(const QImage& picture) {
   for (int y = 0; y < picture.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    if (!std::all_of(row, row + picture.width(), [](QRgb p) { return p == 0xFF000000u; }))
+    if (!std::all_of(row, row + picture.width(), [](QRgb p) { return p == kPictureBlack; }))
       return false;
   }
   return true;
@@ -139,7 +139,7 @@ void SurfaceWidget::TryDirect(const QSize& size) {
 // memory of the widget's own.
 void SurfaceWidget::LeaveDirect() {
   if (!direct_) return;
-  direct_->Data();
+  direct_->Data();  // the copy reads pixels that may still be being blackened
   picture_ = picture_.copy();
   direct_.reset();
   setAttribute(Qt::WA_PaintOnScreen, false);

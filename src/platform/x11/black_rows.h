@@ -15,16 +15,15 @@
 #include <cstdint>
 #include <vector>
 
-namespace orbelune {
+#include "platform/x11/picture_memory.h"
 
-// Black as the raster writes it, and as a fill must write it to leave the
-// same words as a copy of the picture would.
-inline constexpr std::uint32_t kPictureBlack = 0xFF000000u;
+namespace orbelune {
 
 class BlackRows {
  public:
   // Moves the runs of rows of `frame`'s full-width rectangles that hold only
-  // kPictureBlack into `fills` (appended); the other runs stay in `frame`.
+  // kPictureBlack (a fill must write it so, to leave the same words as a copy
+  // would) into `fills` (appended); the other runs stay in `frame`.
   // `pixels` is the picture, `width` words a row.
   void Split(std::vector<xcb_rectangle_t>& frame, const std::uint32_t* pixels, int width,
              std::vector<xcb_rectangle_t>& fills);

@@ -13,14 +13,12 @@ namespace orbelune {
 
 namespace {
 
-constexpr std::uint32_t kBlack = 0xFF000000u;
-
 // Fresh shared memory is written whole at once: its pages are made writable
 // in one call rather than by one fault each (2,025 at 1920 x 1080; a kernel
 // before 5.14 faults them in), then blackened.
 void Blacken(std::uint32_t* pixels, std::size_t words) {
   ::madvise(pixels, words * sizeof(std::uint32_t), MADV_POPULATE_WRITE);
-  std::fill_n(pixels, words, kBlack);
+  std::fill_n(pixels, words, kPictureBlack);
 }
 
 }  // namespace
@@ -32,7 +30,7 @@ PictureMemory::PictureMemory(xcb_connection_t* c, int width, int height, bool sh
     pixels_ = static_cast<std::uint32_t*>(segment_->data());
     BlackenMeanwhile(words);
   } else {
-    own_.assign(words, kBlack);
+    own_.assign(words, kPictureBlack);
     pixels_ = own_.data();
   }
 }

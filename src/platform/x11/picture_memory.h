@@ -22,6 +22,9 @@
 
 namespace orbelune {
 
+// Black as the raster writes it.
+inline constexpr std::uint32_t kPictureBlack = 0xFF000000u;
+
 class PictureMemory {
  public:
   // Black pixels, shared with the server on `c` when `share` is set and the
