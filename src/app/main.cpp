@@ -9,7 +9,7 @@
 #include "platform/display.h"
 #include "startup/options.h"
 #include "startup/main_procedure.h"
-#include "startup/report_error.h"
+#include "process/report_error.h"
 
 namespace {
 
@@ -51,5 +51,5 @@ int main(int argc, char** argv) {
   // go to the error output from the start.
   const bool recording = options.action == orbelune::Options::Action::Record;
   orbelune::SetErrorReporter(recording ? &orbelune::PrintError : &orbelune::ReportError);
-  return orbelune::Main(args);
+  return orbelune::Main(args, options);
 }

@@ -7,8 +7,8 @@
 #include "engine/run_flags.h"
 #include "platform/message_box.h"
 #include "platform/pointer.h"
-#include "startup/program.h"
-#include "startup/report_error.h"
+#include "process/program.h"
+#include "process/report_error.h"
 
 namespace orbelune {
 

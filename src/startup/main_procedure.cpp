@@ -4,18 +4,19 @@
 
 #include "core/error_trap.h"
 #include "hosts/show_state.h"
+#include "hosts/start_show.h"
 #include "platform/app_path.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/password.h"
 #include "platform/pointer.h"
 #include "platform/user.h"
+#include "process/program.h"
 #include "settings/settings_file.h"
 #include "setup/frm_setup.h"
 #include "startup/command_line.h"
 #include "startup/help_places.h"
 #include "startup/platform_modes.h"
-#include "startup/program.h"
 
 namespace orbelune {
 namespace {
@@ -45,7 +46,7 @@ void ChangeScreenSaverPassword(HWND parent) {
 
 }  // namespace
 
-int Main(const std::vector<std::string>& args) {
+int Main(const std::vector<std::string>& args, const Options& options) {
   Program& p = TheProgram();
   const ErrorTrap trap{"Sub Main", {5, 6, 364}};
 
@@ -61,7 +62,7 @@ int Main(const std::vector<std::string>& args) {
   trap([&] { LoadSettings(p.settings, files.load); });
   p.PreviewMode = false;
 
-  if (const auto status = RunPlatformMode(args)) return *status;
+  if (const auto status = RunPlatformMode(options, args)) return *status;
 
   const std::string text = ArgumentText(args);
   const std::string key = SwitchOf(text);

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "startup/options.h"
+
 namespace orbelune {
 
 // The process's exit status when `args` asked for such a mode (which has then
 // run), nothing otherwise.
-std::optional<int> RunPlatformMode(const std::vector<std::string>& args);
+std::optional<int> RunPlatformMode(const Options& options, const std::vector<std::string>& args);
 
 }  // namespace orbelune

@@ -15,7 +15,7 @@
 
 #include "about/browser.h"
 #include "platform/qt/qt_colour.h"
-#include "startup/program.h"
+#include "process/program.h"
 #include "support/when_modal.h"
 
 namespace orbelune {

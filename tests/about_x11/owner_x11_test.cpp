@@ -11,7 +11,7 @@
 #include "about/qt/frm_about.h"
 #include "platform/toolkit.h"
 #include "platform/user.h"
-#include "startup/program.h"
+#include "process/program.h"
 #include "support/when_modal.h"
 
 namespace orbelune {

@@ -11,7 +11,7 @@
 #include "hosts/qt/frm_prev_form.h"
 #include "platform/x11/qt_connection.h"
 #include "settings/settings_file.h"
-#include "startup/program.h"
+#include "process/program.h"
 #include "support/test_support.h"
 #include "window_services/foreign_display.h"
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "startup/program.h"
+#include "process/program.h"
 #include "support/test_support.h"
 
 namespace orbelune {

@@ -15,7 +15,7 @@
 
 #include "settings/settings_file.h"
 #include "setup/qt/setup_dialog.h"
-#include "startup/program.h"
+#include "process/program.h"
 #include "support/test_support.h"
 
 namespace orbelune::test {

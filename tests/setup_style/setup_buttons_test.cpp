@@ -12,7 +12,7 @@
 #include "settings/settings_file.h"
 #include "setup/qt/sample_box.h"
 #include "setup/qt/setup_dialog.h"
-#include "startup/program.h"
+#include "process/program.h"
 #include "support/test_support.h"
 #include "support/when_modal.h"
 

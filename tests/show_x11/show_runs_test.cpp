@@ -23,8 +23,8 @@
 #include "platform/user.h"
 #include "settings/settings_file.h"
 #include "show_x11/x_client.h"
-#include "startup/main_procedure.h"
-#include "startup/program.h"
+#include "hosts/start_show.h"
+#include "process/program.h"
 #include "support/test_support.h"
 
 namespace orbelune {

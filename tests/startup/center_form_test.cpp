@@ -1,4 +1,5 @@
-#include "startup/center_form.h"
+#include "platform/center_offsets.h"
+#include "platform/qt/center_form.h"
 
 #include <gtest/gtest.h>
 

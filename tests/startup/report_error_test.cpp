@@ -1,4 +1,4 @@
-#include "startup/report_error.h"
+#include "process/report_error.h"
 
 #include <gtest/gtest.h>
 

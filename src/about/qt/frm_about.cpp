@@ -11,8 +11,8 @@
 #include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/shell.h"
-#include "startup/center_form.h"
-#include "startup/program.h"
+#include "platform/qt/center_form.h"
+#include "process/program.h"
 
 namespace orbelune {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/error_trap.h"
 #include "startup/main_procedure.h"
-#include "startup/report_error.h"
+#include "process/report_error.h"
 #include "platform/win32/windows_api.h"
 
 #include <shellapi.h>
@@ -17,5 +17,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   for (int i = 1; i < count; ++i) args.push_back(orbelune::win32::Utf8(argv[i]));
   ::LocalFree(argv);
   orbelune::SetErrorReporter(&orbelune::ReportError);
-  return orbelune::Main(args);
+  // Windows starts a screen saver only with its switches: no option of its own.
+  return orbelune::Main(args, orbelune::Options{});
 }

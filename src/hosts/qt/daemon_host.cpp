@@ -23,7 +23,7 @@
 #include "platform/text_canvas.h"
 #include "platform/toolkit.h"
 #include "platform/window_watch.h"
-#include "startup/report_error.h"
+#include "process/report_error.h"
 
 namespace orbelune {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/qt/surface_widget.h"
 #include "platform/taskbar.h"
 #include "platform/text_canvas.h"
-#include "startup/program.h"
+#include "process/program.h"
 
 namespace orbelune {
 namespace {

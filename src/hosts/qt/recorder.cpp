@@ -14,7 +14,7 @@
 #include "hosts/qt/webp_animation.h"
 #include "platform/posix/atomic_file.h"
 #include "platform/text_canvas.h"
-#include "startup/report_error.h"
+#include "process/report_error.h"
 
 namespace orbelune {
 namespace {

@@ -138,9 +138,4 @@ void RegistryStore::Set(std::string_view path, RegistryValue value) {
   key.values.push_back(std::move(value));
 }
 
-void RegistryStore::Erase(std::string_view path, std::string_view name) {
-  if (Key* key = FindKey(path))
-    std::erase_if(key->values, [&](const RegistryValue& v) { return SameRegistryName(v.name, name); });
-}
-
 }  // namespace orbelune

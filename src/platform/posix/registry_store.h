@@ -31,7 +31,6 @@ class RegistryStore {
   void CreateKey(std::string_view path);
   const RegistryValue* Find(std::string_view path, std::string_view name) const;
   void Set(std::string_view path, RegistryValue value);
-  void Erase(std::string_view path, std::string_view name);
 
  private:
   struct Key {

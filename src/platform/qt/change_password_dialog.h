@@ -21,7 +21,6 @@ class ChangePasswordDialog : public QDialog {
 
  private:
   void BuildForm(bool askCurrent, bool required, const QString& note);
-  void ShowRefusal(const QString& message);
 
   std::string storePath_;
   QLineEdit* current_ = nullptr;

@@ -6,26 +6,43 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <cmath>
 
-#include "core/convert.h"
-#include "core/error_trap.h"
-#include "platform/message_box.h"
-#include "platform/pointer.h"
+#include "about/qt/frm_about.h"
+#include "platform/qt/center_form.h"
 #include "platform/qt/keyboard_return.h"
-#include "platform/toolkit.h"
-#include "settings/settings_file.h"
-#include "setup/program_end.h"
+#include "process/program.h"
 #include "setup/qt/sample_box.h"
 #include "setup/qt/setup_widgets.h"
-#include "startup/center_form.h"
-#include "startup/main_procedure.h"
-#include "startup/program.h"
+#include "setup/speed_slider.h"
 
 namespace orbelune {
+namespace {
 
-SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
+QColor FromBgr(std::uint32_t bgr) {
+  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+// The Windows virtual-key code of a key on the thumb; 0 for keys it ignores.
+int ThumbVirtualKey(const QKeyEvent& event) {
+  const int key = event.key();
+  const bool keypad = event.modifiers() & Qt::KeypadModifier;
+  if (key >= Qt::Key_0 && key <= Qt::Key_9)
+    return (keypad ? kVkNumpad0 : kVkDigit0) + (key - Qt::Key_0);
+  if (keypad && key == Qt::Key_Plus) return kVkAdd;
+  if (keypad && key == Qt::Key_Minus) return kVkSubtract;
+  if (key == Qt::Key_Left) return kVkLeft;
+  if (key == Qt::Key_Right) return kVkRight;
+  return 0;
+}
+
+}  // namespace
+
+SetupDialog::SetupDialog(QWidget* parent)
+    : QDialog(parent), handlers_(*this, TheProgram().settings) {
   BuildControls();
   WireHandlers();
 }
@@ -35,198 +52,170 @@ SetupDialog::~SetupDialog() {
   disconnect(focusConnection_);
 }
 
-Settings& SetupDialog::settings() const { return TheProgram().settings; }
+void SetupDialog::Name(QWidget* widget, SetupControl name) {
+  widget->setObjectName(QString::fromUtf8(NameOf(name).data(), qsizetype(NameOf(name).size())));
+  widgets_[std::size_t(name)] = widget;
+  controlOf_.insert(widget, name);
+}
+
+std::optional<SetupControl> SetupDialog::ControlOf(const QObject* widget) const {
+  const auto found = controlOf_.constFind(widget);
+  if (found == controlOf_.constEnd()) return std::nullopt;
+  return *found;
+}
+
+QLineEdit* SetupDialog::BoxOf(SetupControl control) const {
+  return qobject_cast<QLineEdit*>(WidgetOf(control));
+}
 
 void SetupDialog::WireHandlers() {
-  // Every control of the enumeration, Picture1 to VScroll2.
-  for (int i = 0; i <= static_cast<int>(SetupControl::VScroll2); ++i) {
-    const auto control = static_cast<SetupControl>(i);
-    QWidget* widget = WidgetOf(control);
-    controlOf_.insert(widget, control);
+  for (QWidget* widget : widgets_) {
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
   }
-
-  for (int i = 0; i < 4; ++i)
-    connect(command1_[i], &QPushButton::clicked, this, [this, i] { OnCommand(i); });
-
-  for (NumberField* field : {&pics_, &ratio_}) {
-    field->bar->onNumberChanged = [this, field](int number) { OnBarChanged(*field, number); };
-    connect(field->box, &QLineEdit::textChanged, this,
-            [field](const QString& text) { field->textCopy = text.toStdString(); });
+  for (SetupControl c : AllSetupControls()) {
+    if (auto* button = qobject_cast<QAbstractButton*>(WidgetOf(c)); button && c != SetupControl::Command2)
+      connect(button, &QAbstractButton::clicked, this, [this, c] { handlers_.Click(c); });
+    if (auto* box = BoxOf(c))
+      connect(box, &QLineEdit::textEdited, this,
+              [this, c](const QString& text) { handlers_.TextChanged(c, text.toStdString()); });
+    if (auto* bar = dynamic_cast<UpwardScrollBar*>(WidgetOf(c)))
+      bar->onNumberChanged = [this, c](int number) { handlers_.BarChanged(c, number); };
   }
-  connect(text2_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { speedTextCopy_ = text.toStdString(); });
-  connect(text3_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    settings().UserText = text.toStdString();
-    RepaintSample();
-  });
-  connect(chkShad_, &QCheckBox::toggled, this, [this](bool checked) {
-    settings().ShadEnabl = checked ? -1 : 0;
-    RepaintSample();
-  });
-  connect(chkStarfield_, &QCheckBox::toggled, this, &SetupDialog::OnStarfieldClicked);
-  connect(chkStarColor_, &QCheckBox::toggled, this,
-          [this](bool checked) { settings().StarColor = checked ? -1 : 0; });
-  connect(cmdFont_, &QPushButton::clicked, this, [this] {
-    if (SettleOwedValidation()) ChooseFont();
-  });
-  connect(cmdColor_, &QPushButton::clicked, this, [this] {
-    if (SettleOwedValidation()) ChooseColour();
-  });
-
-  track_->onPress = [this](QPointF p) { OnTrackPressed(p); };
+  track_->onPress = [this](QPointF p) { handlers_.TrackPressed(p.x() * twipsPerPixel_); };
   thumb_->onDragMove = [this](QPoint global) { OnThumbDragged(global); };
-  thumb_->onKey = [this](QKeyEvent* e) { return OnThumbKey(e); };
+  thumb_->onKey = [this](QKeyEvent* e) {
+    const int vk = ThumbVirtualKey(*e);
+    return vk != 0 && handlers_.ThumbKey(vk);
+  };
+  speedFrame_->onMnemonic = [this] { handlers_.DialogKey('W', true); };
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this, &SetupDialog::OnFocusChanged);
 }
 
-void SetupDialog::Load() {
-  const ErrorTrap quietly = ErrorTrap::Silent();
-  Settings& s = settings();
-  quietly([&] { CenterForm(*this); });
-  quietly([] { YieldToWindowSystem(); });
-  quietly([&] { InitSlider(); });
-  for (NumberField* field : {&pics_, &ratio_}) {
-    quietly([&] { field->box->setText(QString::fromStdString(DecimalText(s.*field->setting))); });
-    quietly([&] { SetBar(*field, s.*field->setting); });
-  }
-  quietly([&] { chkShad_->setChecked(s.ShadEnabl != 0); });
-  quietly([&] {
-    chkStarfield_->setChecked(s.StarEnabl != 0);
-    EnableStarRatio(s.StarEnabl != 0);
-  });
-  quietly([&] { chkStarColor_->setChecked(s.StarColor != 0); });
-  quietly([&] { text3_->setText(QString::fromStdString(s.UserText)); });
+void SetupDialog::OnThumbDragged(QPoint global) {
+  // Only the track answers a drag; elsewhere the thumb stays where it is.
+  const QPoint p = track_->mapFromGlobal(global);
+  if (track_->rect().contains(p))
+    handlers_.ThumbDraggedOver(p.x() * twipsPerPixel_, p.y() * twipsPerPixel_);
 }
 
-void SetupDialog::Activate() {
-  for (QLineEdit* box : {text1_, text2_, text3_, text4_}) box->setVisible(true);
-  // The first time, the focus goes to the first control of the focus order,
-  // which was still hidden while the window was being shown.
-  if (!activatedOnce_) {
-    activatedOnce_ = true;
-    text3_->setFocus(Qt::TabFocusReason);
-  }
-  SetScreenPointer(PointerShape::Default);
+// Focus that goes to another window (a message box, the show, the About box)
+// is no move: the control keeps the dialog's focus.
+void SetupDialog::OnFocusChanged(QWidget* old, QWidget* now) {
+  if (!now || now->window() != this) return;
+  const std::optional<SetupControl> to = ControlOf(now);
+  if (!to) return;
+  handlers_.FocusMoved(old && old->window() == this ? ControlOf(old) : std::nullopt, *to);
 }
 
 bool SetupDialog::event(QEvent* event) {
   const bool handled = QDialog::event(event);
-  if (event->type() == QEvent::WindowActivate) Activate();
+  if (event->type() == QEvent::WindowActivate) handlers_.Activate();
   return handled;
 }
 
 bool SetupDialog::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::Enter:
-      ShowStatus(watched, StatusEvent::MouseMove);
-      break;
-    case QEvent::FocusIn:
-      ShowStatus(watched, StatusEvent::Focus);
-      [[fallthrough]];
-    case QEvent::FocusOut:
-      if (auto* box = qobject_cast<QLineEdit*>(watched))
-        OnBoxFocus(box, event->type() == QEvent::FocusIn);
-      else if (watched == pics_.bar || watched == ratio_.bar)
-        SetBoxBackground(FieldOf(watched)->box,
-                         event->type() == QEvent::FocusIn ? 0x00FFFFC0u : 0x00FFFFFFu);
-      break;
-    default:
-      break;
+  if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+    if (const auto control = ControlOf(watched)) handlers_.PointerOver(*control);
   }
   return QDialog::eventFilter(watched, event);
 }
 
-void SetupDialog::ShowStatus(QObject* control, StatusEvent event) {
-  const auto found = controlOf_.constFind(control);
-  if (found == controlOf_.constEnd()) return;
-  // A disabled control takes neither the pointer nor the focus.
-  if (!static_cast<QWidget*>(control)->isEnabled()) return;
-  if (const auto text = StatusLineText(*found, event))
-    statusLine_->setText(QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
-}
-
-void SetupDialog::OnCommand(int index) {
-  if (index == kCancel) EndProgramAtOnce();
-  // A number box left holding a rejected text keeps the dialog as it is.
-  if (!SettleOwedValidation()) return;
-  switch (index) {
-    case kOk:
-      if (const auto failure = SaveSettings(settings(), TheProgram().SettingsPath)) {
-        MsgBox(SaveFailureMessage(*failure), MB_ICONEXCLAMATION, kProgramTitle);
-        return;  // the user may try again, or leave with Cancel
-      }
-      done(QDialog::Accepted);
-      break;
-    case kPreview: {
-      // The dialog waits behind the show and takes no input meanwhile; then it
-      // is active again with the focus where it was.
-      const QPointer<QWidget> focused = focusWidget();
-      setEnabled(false);
-      StartShow();
-      setEnabled(true);
-      ReturnKeyboardTo(this);
-      Activate();
-      if (focused) {
-        checks_.Refocusing(true);
-        focused->setFocus(Qt::OtherFocusReason);
-        checks_.Refocusing(false);
-      }
-      break;
-    }
-    case kAbout:
-      TheProgram().AboutFromSetup = true;
-      OpenAboutBox();
-      break;
-    default:
-      break;
-  }
-}
-
 void SetupDialog::closeEvent(QCloseEvent* event) {
-  // The close box closes without saving; nothing is checked any more.
-  checks_.Forget();
   event->accept();
-  done(QDialog::Rejected);
+  handlers_.CloseBox();
 }
 
-void SetupDialog::reject() { OnCommand(kCancel); }
+void SetupDialog::reject() { handlers_.Click(SetupControl::CommandCancel); }
 
 void SetupDialog::keyPressEvent(QKeyEvent* event) {
-  // Window-level shortcuts for keys that no control has used, and only while
-  // the focus is not in a box where the letter would be typed.
-  const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
-  if (plain && !qobject_cast<QLineEdit*>(focusWidget())) {
-    switch (event->key()) {
-      case Qt::Key_W:
-        text2_->setFocus(Qt::ShortcutFocusReason);
-        return;
-      case Qt::Key_D:
-        text1_->setFocus(Qt::ShortcutFocusReason);
-        return;
-      case Qt::Key_P:
-        OnCommand(kPreview);
-        return;
-      default:
-        break;
-    }
-  }
+  // Keys that no control has used; Ctrl and the system's keys are not ours.
+  const auto modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  const bool plain = modifiers == Qt::NoModifier;
+  const int key = event->key();
+  if ((plain || modifiers == Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z &&
+      handlers_.DialogKey(key, !plain))
+    return;
   QDialog::keyPressEvent(event);
 }
 
-void SetupDialog::OnStarfieldClicked(bool checked) {
-  settings().StarEnabl = checked ? -1 : 0;
-  EnableStarRatio(checked);
+void SetupDialog::SetText(SetupControl control, const std::string& text) {
+  const QString qtext = QString::fromStdString(text);
+  if (auto* box = BoxOf(control)) {
+    box->setText(qtext);
+  } else if (auto* label = qobject_cast<QLabel*>(WidgetOf(control))) {
+    label->setText(qtext);
+  }
 }
 
-void SetupDialog::EnableStarRatio(bool enabled) {
-  for (QWidget* w : {static_cast<QWidget*>(chkStarColor_), static_cast<QWidget*>(text4_),
-                     static_cast<QWidget*>(ratio_.bar), static_cast<QWidget*>(ratioLabel_)})
-    w->setEnabled(enabled);
+void SetupDialog::SelectAllText(SetupControl box) { BoxOf(box)->selectAll(); }
+
+void SetupDialog::SetBackColour(SetupControl box, std::uint32_t bgr) {
+  QWidget* widget = WidgetOf(box);
+  QPalette p = widget->palette();
+  p.setColor(QPalette::Base, FromBgr(bgr));
+  widget->setPalette(p);
 }
 
-void SetupDialog::RepaintSample() { picture1_->Refresh(); }
+bool SetupDialog::Checked(SetupControl box) const {
+  return static_cast<QCheckBox*>(WidgetOf(box))->isChecked();
+}
+
+void SetupDialog::SetChecked(SetupControl box, bool checked) {
+  static_cast<QCheckBox*>(WidgetOf(box))->setChecked(checked);
+}
+
+int SetupDialog::BarNumber(SetupControl bar) const {
+  return static_cast<UpwardScrollBar*>(WidgetOf(bar))->number();
+}
+
+void SetupDialog::SetBarNumber(SetupControl bar, int number) {
+  auto* scrollBar = static_cast<UpwardScrollBar*>(WidgetOf(bar));
+  const QSignalBlocker quiet(scrollBar);
+  scrollBar->setNumber(number);
+}
+
+bool SetupDialog::Enabled(SetupControl control) const { return WidgetOf(control)->isEnabled(); }
+
+void SetupDialog::SetEnabled(SetupControl control, bool enabled) {
+  WidgetOf(control)->setEnabled(enabled);
+}
+
+void SetupDialog::SetFocus(SetupControl control) {
+  WidgetOf(control)->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<SetupControl> SetupDialog::Focused() const { return ControlOf(focusWidget()); }
+
+void SetupDialog::ShowTextBoxes() {
+  for (SetupControl c : {SetupControl::Text1, SetupControl::Text2, SetupControl::Text3,
+                         SetupControl::Text4})
+    WidgetOf(c)->setVisible(true);
+}
+
+void SetupDialog::MoveThumb(double leftTwips) {
+  thumb_->move(static_cast<int>(std::lround(leftTwips / twipsPerPixel_)), thumb_->y());
+}
+
+void SetupDialog::EndThumbDrag() { thumb_->endDrag(); }
+
+void SetupDialog::RefreshSample() { picture1_->Refresh(); }
+
+SampleSurface& SetupDialog::Sample() { return *picture1_; }
+
+void SetupDialog::CentreOnScreen() { CenterForm(*this); }
+
+void SetupDialog::TakeKeyboard() {
+  ReturnKeyboardTo(this);
+  activateWindow();
+}
+
+void SetupDialog::ShowAboutBox() { ShowFrmAboutModal(this, statusLine_); }
+
+void SetupDialog::ScheduleRejection(int ms) {
+  QTimer::singleShot(ms, this, [this] { handlers_.ShowRejection(); });
+}
+
+bool SetupDialog::MouseButtonDown() const { return QApplication::mouseButtons() != Qt::NoButton; }
 
 }  // namespace orbelune

@@ -11,7 +11,9 @@
 #include <cmath>
 
 #include "about/qt/logo.h"
+#include "process/program.h"
 #include "settings/settings.h"
+#include "setup/number_field.h"
 #include "setup/qt/sample_box.h"
 #include "setup/qt/setup_dialog.h"
 #include "setup/qt/setup_font.h"
@@ -19,7 +21,7 @@
 #include "setup/setup_layout.h"
 #include "setup/qt/setup_widgets.h"
 #include "setup/single_line_text.h"
-#include "startup/center_form.h"
+#include "platform/qt/center_form.h"
 
 namespace orbelune {
 namespace L = setup_layout;
@@ -35,12 +37,9 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
   widget->setPalette(p);
 }
 
-QLineEdit* CyanBox(const char* name, QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
+void MakeCyanBox(QLineEdit* box) {
   SetColour(box, QPalette::Base, kCyan);
   box->setHidden(true);  // shown when the dialog is activated
-  return box;
 }
 
 // Keeps a box's text on one line, whether typed, pasted or set.
@@ -61,22 +60,14 @@ class SingleLineValidator : public QValidator {
   }
 };
 
-QLabel* SunkenLine(const char* name, QWidget* parent) {
-  auto* line = new QLabel(parent);
-  line->setObjectName(name);
-  line->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  line->setLineWidth(1);
-  return line;
-}
-
 }  // namespace
 
-QRect SetupDialog::Pixels(int left, int top, int width, int height) const {
+QRect SetupDialog::Pixels(const L::TwipRect& r) const {
   // Both edges are converted, so that neighbours that touch in twips touch in
   // pixels too.
   auto px = [this](int twips) { return static_cast<int>(std::lround(twips / twipsPerPixel_)); };
-  const int x = px(left), y = px(top);
-  return {x, y, px(left + width) - x, px(top + height) - y};
+  const int x = px(r.left), y = px(r.top);
+  return {x, y, px(r.left + r.width) - x, px(r.top + r.height) - y};
 }
 
 void SetupDialog::BuildControls() {
@@ -86,7 +77,7 @@ void SetupDialog::BuildControls() {
                  Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(RenderLogo(QSize(48, 48))));
   twipsPerPixel_ = TwipsPerPixel(*this);
-  setFixedSize(Pixels(0, 0, L::kDialog.width, L::kDialog.height).size());
+  setFixedSize(Pixels(L::kDialog).size());
   QPalette p = palette();
   p.setColor(QPalette::Window, kGrey);
   p.setColor(QPalette::Button, kGrey);
@@ -101,107 +92,76 @@ void SetupDialog::BuildControls() {
   BuildStarFrame();
   BuildButtons();
 
-  picture1_ = Add<SampleBox>("Picture1", L::kPicture1, settings(), this);
-
-  separator_ = SunkenLine("Label1", this);
-  Place(separator_, L::kSeparator);
-
-  statusLine_ = SunkenLine("Label4", this);
+  picture1_ = Add<SampleBox>(SetupControl::Picture1, L::kPicture1, TheProgram().settings, this);
+  Add<QLabel>(SetupControl::Label1, L::kSeparator, this)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  statusLine_ = Add<QLabel>(SetupControl::Label4, L::kStatusLine, this);
+  statusLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   statusLine_->setAutoFillBackground(true);
   SetColour(statusLine_, QPalette::Window, kCyan);
   statusLine_->setIndent(3);
-  Place(statusLine_, L::kStatusLine);
 
   ApplyFonts();
   SetFocusOrder();
 }
 
 void SetupDialog::BuildMessageFrame() {
-  messageFrame_ = Add<FrameBox>("Frame1_0", L::kMessageFrame, setup_captions::kMessageFrame, this);
-
-  textLabel_ = Add<QLabel>("Label2_1", L::kTextLabel, CaptionOf(SetupControl::Label2_1), messageFrame_);
-  textLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-  text3_ = CyanBox("Text3", messageFrame_);
-  text3_->setAlignment(Qt::AlignCenter);
-  text3_->setValidator(new SingleLineValidator(text3_));
-  Place(text3_, L::kText3);
-
-  chkShad_ = Add<QCheckBox>("chkShad", L::kChkShad, CaptionOf(SetupControl::ChkShad), messageFrame_);
-  cmdFont_ = Add<QPushButton>("cmdFont", L::kCmdFont, CaptionOf(SetupControl::CmdFont), messageFrame_);
-  cmdColor_ = Add<QPushButton>("cmdColor", L::kCmdColor, CaptionOf(SetupControl::CmdColor), messageFrame_);
+  auto* frame = Add<FrameBox>(SetupControl::Frame1_0, L::kMessageFrame, setup_captions::kMessageFrame, this);
+  auto* label = Add<QLabel>(SetupControl::Label2_1, L::kTextLabel, CaptionOf(SetupControl::Label2_1), frame);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  auto* text3 = Add<QLineEdit>(SetupControl::Text3, L::kText3, frame);
+  MakeCyanBox(text3);
+  text3->setAlignment(Qt::AlignCenter);
+  text3->setValidator(new SingleLineValidator(text3));
+  for (SetupControl c : {SetupControl::CmdFont, SetupControl::CmdColor})
+    Add<QPushButton>(c, c == SetupControl::CmdFont ? L::kCmdFont : L::kCmdColor, CaptionOf(c), frame);
+  Add<QCheckBox>(SetupControl::ChkShad, L::kChkShad, CaptionOf(SetupControl::ChkShad), frame);
 }
 
 void SetupDialog::BuildSpeedFrame() {
-  speedFrame_ = Add<FrameBox>("Frame1_1", L::kSpeedFrame, setup_captions::kSpeedFrame, this);
-
+  speedFrame_ = Add<FrameBox>(SetupControl::Frame1_1, L::kSpeedFrame, setup_captions::kSpeedFrame, this);
   // Lightweight controls first, so that the track lies over the line and the
   // ticks and under the thumb and the box.
-  ticks_ = Add<TickStrip>("Shape3", L::kTicks, speedFrame_);
-
-  trackLine_ = SunkenLine("Label5", speedFrame_);
-  Place(trackLine_, L::kTrackLine);
-
-  track_ = Add<TrackLabel>("Label3", L::kTrack, CaptionOf(SetupControl::Label3), speedFrame_);
+  Add<TickStrip>(SetupControl::Shape3, L::kTicks, speedFrame_);
+  Add<QLabel>(SetupControl::Label5, L::kTrackLine, speedFrame_)->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  track_ = Add<TrackLabel>(SetupControl::Label3, L::kTrack, CaptionOf(SetupControl::Label3), speedFrame_);
   track_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-  thumb_ = Add<ThumbButton>("Command2", L::kThumb, CaptionOf(SetupControl::Command2), speedFrame_);
+  thumb_ = Add<ThumbButton>(SetupControl::Command2, L::kThumb, CaptionOf(SetupControl::Command2), speedFrame_);
   thumb_->setAutoDefault(false);
   SetColour(thumb_, QPalette::Button, QApplication::palette().color(QPalette::Base));
-  thumbOffset_ = L::kThumb.left - L::kTrack.left;
-
-  text2_ = CyanBox("Text2", speedFrame_);
-  Place(text2_, L::kText2);
-
-  speedFrame_->setMnemonicTarget(thumb_);
+  MakeCyanBox(Add<QLineEdit>(SetupControl::Text2, L::kText2, speedFrame_));
 }
 
 void SetupDialog::BuildStarFrame() {
-  starFrame_ = Add<FrameBox>("Frame1_2", L::kStarFrame, setup_captions::kStarFrame, this);
-
-  chkStarfield_ = Add<QCheckBox>("ChkStarfield", L::kChkStarfield, CaptionOf(SetupControl::ChkStarfield),
-                                         starFrame_);
-
-  chkStarColor_ = Add<QCheckBox>("ChkStarColor", L::kChkStarColor, CaptionOf(SetupControl::ChkStarColor),
-                                         starFrame_);
-
-  picsLabel_ = Add<QLabel>("Label2_0", L::kPicsLabel, CaptionOf(SetupControl::Label2_0), starFrame_);
-
-  text1_ = CyanBox("Text1", starFrame_);
-  Place(text1_, L::kText1);
-  auto* bar1 = Add<UpwardScrollBar>("VScroll1", L::kVScroll1, kNumPicsRule.lowest,
-                                    kNumPicsRule.highest, 5, starFrame_);
-
-  ratioLabel_ = Add<QLabel>("Label2_2", L::kRatioLabel, CaptionOf(SetupControl::Label2_2), starFrame_);
-
-  text4_ = CyanBox("Text4", starFrame_);
-  Place(text4_, L::kText4);
-  auto* bar2 = Add<UpwardScrollBar>("VScroll2", L::kVScroll2, kStarRatioRule.lowest,
-                                    kStarRatioRule.highest, 5, starFrame_);
-
-  // The labels size themselves to their captions; the bars lie over their boxes.
-  picsLabel_->adjustSize();
-  ratioLabel_->adjustSize();
-  bar1->raise();
-  bar2->raise();
-
-  pics_ = {&kNumPicsRule, text1_, bar1, &Settings::NumPics, {}};
-  ratio_ = {&kStarRatioRule, text4_, bar2, &Settings::NumStars, {}};
+  auto* frame = Add<FrameBox>(SetupControl::Frame1_2, L::kStarFrame, setup_captions::kStarFrame, this);
+  for (SetupControl c : {SetupControl::ChkStarfield, SetupControl::ChkStarColor})
+    Add<QCheckBox>(c, c == SetupControl::ChkStarfield ? L::kChkStarfield : L::kChkStarColor,
+                   CaptionOf(c), frame);
+  const struct {
+    SetupControl label, box, bar;
+    L::TwipRect labelPlace, boxPlace, barPlace;
+    const NumberFieldRule& rule;
+  } fields[] = {{SetupControl::Label2_0, SetupControl::Text1, SetupControl::VScroll1, L::kPicsLabel,
+                 L::kText1, L::kVScroll1, kNumPicsRule},
+                {SetupControl::Label2_2, SetupControl::Text4, SetupControl::VScroll2,
+                 L::kRatioLabel, L::kText4, L::kVScroll2, kStarRatioRule}};
+  for (const auto& f : fields) {
+    // The labels size themselves to their captions; the bars lie over their boxes.
+    Add<QLabel>(f.label, f.labelPlace, CaptionOf(f.label), frame)->adjustSize();
+    MakeCyanBox(Add<QLineEdit>(f.box, f.boxPlace, frame));
+    Add<UpwardScrollBar>(f.bar, f.barPlace, f.rule.lowest, f.rule.highest, 5, frame)->raise();
+  }
 }
 
 void SetupDialog::BuildButtons() {
-  const struct {
-    const char* caption;
-    const char* name;
-    L::TwipRect place;
-  } buttons[4] = {{CaptionOf(SetupControl::CommandOk), "Command1_0", L::kOk},
-                  {CaptionOf(SetupControl::CommandCancel), "Command1_1", L::kCancel},
-                  {CaptionOf(SetupControl::CommandPreview), "Command1_2", L::kPreview},
-                  {CaptionOf(SetupControl::CommandAbout), "Command1_3", L::kAbout}};
-  for (int i = 0; i < 4; ++i) {
-    command1_[i] = Add<QPushButton>(buttons[i].name, buttons[i].place, buttons[i].caption, this);
+  for (SetupControl c : {SetupControl::CommandOk, SetupControl::CommandCancel,
+                         SetupControl::CommandPreview, SetupControl::CommandAbout}) {
+    const L::TwipRect place = c == SetupControl::CommandOk       ? L::kOk
+                              : c == SetupControl::CommandCancel ? L::kCancel
+                              : c == SetupControl::CommandPreview ? L::kPreview
+                                                                  : L::kAbout;
+    Add<QPushButton>(c, place, CaptionOf(c), this);
   }
-  command1_[kOk]->setDefault(true);
+  static_cast<QPushButton*>(WidgetOf(SetupControl::CommandOk))->setDefault(true);
 }
 
 void SetupDialog::ApplyFonts() {
@@ -213,65 +173,40 @@ void SetupDialog::ApplyFonts() {
     option.text = b->text();
     return s->subElementRect(element, &option, b).width();
   };
+  auto widget = [this](SetupControl c) { return WidgetOf(c); };
+  auto label = [this](SetupControl c) { return static_cast<QLabel*>(WidgetOf(c)); };
   const int boxRoom = 2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
   std::vector<CaptionRoom> rooms;
-  for (QCheckBox* c : {chkShad_, chkStarfield_, chkStarColor_})
-    rooms.push_back({c->text(), contents(c, QStyle::SE_CheckBoxContents) - 2});
-  for (QPushButton* b :
-       {cmdFont_, cmdColor_, command1_[0], command1_[1], command1_[2], command1_[3]})
-    rooms.push_back({b->text(), contents(b, QStyle::SE_PushButtonContents) - 2});
-  rooms.push_back({textLabel_->text(), textLabel_->width()});
-  rooms.push_back({track_->text(), track_->width()});
-  rooms.push_back({"100", text2_->width() - boxRoom});
+  for (SetupControl c : AllSetupControls()) {
+    if (auto* check = qobject_cast<QCheckBox*>(widget(c)))
+      rooms.push_back({check->text(), contents(check, QStyle::SE_CheckBoxContents) - 2});
+    else if (auto* button = qobject_cast<QPushButton*>(widget(c)); button && c != SetupControl::Command2)
+      rooms.push_back({button->text(), contents(button, QStyle::SE_PushButtonContents) - 2});
+  }
+  for (SetupControl c : {SetupControl::Label2_1, SetupControl::Label3})
+    rooms.push_back({label(c)->text(), label(c)->width()});
+  rooms.push_back({"100", widget(SetupControl::Text2)->width() - boxRoom});
   // The number boxes show their text left of the scroll bars that lie over them.
-  rooms.push_back({"99", pics_.bar->x() - text1_->x() - boxRoom, true});
-  rooms.push_back({"10", ratio_.bar->x() - text4_->x() - boxRoom, true});
-  for (FrameBox* f : {messageFrame_, speedFrame_, starFrame_})
-    rooms.push_back({f->title(), f->width() - 16, true});
+  rooms.push_back({"99", widget(SetupControl::VScroll1)->x() - widget(SetupControl::Text1)->x() - boxRoom, true});
+  rooms.push_back({"10", widget(SetupControl::VScroll2)->x() - widget(SetupControl::Text4)->x() - boxRoom, true});
+  const SetupControl frames[] = {SetupControl::Frame1_0, SetupControl::Frame1_1, SetupControl::Frame1_2};
+  for (SetupControl f : frames)
+    rooms.push_back({static_cast<FrameBox*>(widget(f))->title(), widget(f)->width() - 16, true});
   const QFont normal = FittingFont("MS Sans Serif", 8.25, rooms);
   QFont bold = normal;
   bold.setBold(true);
 
   setFont(normal);
-  for (FrameBox* f : {messageFrame_, speedFrame_, starFrame_}) f->setFont(bold);
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (dynamic_cast<FrameBox*>(w)) continue;
-    w->setFont(normal);
-  }
-  text1_->setFont(bold);
-  text4_->setFont(bold);
+  for (QWidget* w : findChildren<QWidget*>())
+    if (!dynamic_cast<FrameBox*>(w)) w->setFont(normal);
+  for (SetupControl c : {SetupControl::Frame1_0, SetupControl::Frame1_1, SetupControl::Frame1_2,
+                         SetupControl::Text1, SetupControl::Text4})
+    widget(c)->setFont(bold);
   QFont thumbFont = normal;
   thumbFont.setPointSizeF(normal.pointSizeF() * 12.0 / 8.25);
   thumb_->setFont(thumbFont);
-  picsLabel_->adjustSize();
-  ratioLabel_->adjustSize();
-}
-
-QWidget* SetupDialog::WidgetOf(SetupControl control) const {
-  switch (control) {
-    case SetupControl::Picture1: return picture1_;
-    case SetupControl::Label2_0: return picsLabel_;
-    case SetupControl::Label2_1: return textLabel_;
-    case SetupControl::Label2_2: return ratioLabel_;
-    case SetupControl::Text1: return text1_;
-    case SetupControl::Text2: return text2_;
-    case SetupControl::Text3: return text3_;
-    case SetupControl::Text4: return text4_;
-    case SetupControl::ChkShad: return chkShad_;
-    case SetupControl::CmdFont: return cmdFont_;
-    case SetupControl::CmdColor: return cmdColor_;
-    case SetupControl::ChkStarfield: return chkStarfield_;
-    case SetupControl::ChkStarColor: return chkStarColor_;
-    case SetupControl::CommandOk: return command1_[kOk];
-    case SetupControl::CommandCancel: return command1_[kCancel];
-    case SetupControl::CommandPreview: return command1_[kPreview];
-    case SetupControl::CommandAbout: return command1_[kAbout];
-    case SetupControl::Command2: return thumb_;
-    case SetupControl::Label3: return track_;
-    case SetupControl::VScroll1: return pics_.bar;
-    case SetupControl::VScroll2: return ratio_.bar;
-  }
-  return nullptr;
+  label(SetupControl::Label2_0)->adjustSize();
+  label(SetupControl::Label2_2)->adjustSize();
 }
 
 void SetupDialog::SetFocusOrder() {
@@ -279,9 +214,8 @@ void SetupDialog::SetFocusOrder() {
   for (SetupControl control : kFocusOrder) order.push_back(WidgetOf(control));
   for (QWidget* w : order) w->setFocusPolicy(Qt::StrongFocus);
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  for (QWidget* w : {static_cast<QWidget*>(picture1_), static_cast<QWidget*>(track_),
-                     static_cast<QWidget*>(statusLine_)})
-    w->setFocusPolicy(Qt::NoFocus);
+  for (SetupControl c : {SetupControl::Picture1, SetupControl::Label3, SetupControl::Label4})
+    WidgetOf(c)->setFocusPolicy(Qt::NoFocus);
 }
 
 }  // namespace orbelune

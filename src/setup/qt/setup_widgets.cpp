@@ -10,8 +10,8 @@
 namespace orbelune {
 
 bool FrameBox::event(QEvent* event) {
-  if (event->type() == QEvent::Shortcut && target_ && target_->isEnabled()) {
-    target_->setFocus(Qt::ShortcutFocusReason);
+  if (event->type() == QEvent::Shortcut && onMnemonic) {
+    onMnemonic();
     return true;
   }
   return QGroupBox::event(event);

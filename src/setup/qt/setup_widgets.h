@@ -13,18 +13,15 @@
 namespace orbelune {
 
 // A frame with a caption: an etched rectangle whose top line runs through the
-// middle of the caption. Its mnemonic gives the focus to one control inside.
+// middle of the caption. Its mnemonic is told to `onMnemonic`.
 class FrameBox : public QGroupBox {
  public:
   using QGroupBox::QGroupBox;
-  void setMnemonicTarget(QWidget* target) { target_ = target; }
+  std::function<void()> onMnemonic;
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-
- private:
-  QPointer<QWidget> target_;
 };
 
 // The slider's track: a transparent label that reports presses.
@@ -46,7 +43,6 @@ class ThumbButton : public QPushButton {
   std::function<void(QPoint)> onDragMove;  // pointer position on the screen
   std::function<bool(QKeyEvent*)> onKey;   // true when the key was used
   void endDrag() { dragging_ = false; }
-  bool dragging() const { return dragging_; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

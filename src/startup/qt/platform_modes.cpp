@@ -2,15 +2,12 @@
 
 #include "hosts/daemon_host.h"
 #include "hosts/recorder.h"
-#include "startup/options.h"
 
 namespace orbelune {
 
 // The recorder, the X11 screen-saver daemon's display mode and the plain
 // window mode; answers that need no display (--help and the like).
-std::optional<int> RunPlatformMode(const std::vector<std::string>& args) {
-  const Options options = ParseOptions(args);
-  if (const int status = AnswerWithoutDisplay(options); status >= 0) return status;
+std::optional<int> RunPlatformMode(const Options& options, const std::vector<std::string>& args) {
   if (options.action == Options::Action::Record) return RunRecorder(args);
   if (options.action == Options::Action::Daemon) return RunDaemonHost(options.window, options.fps);
   if (options.action == Options::Action::Window) return RunWindowHost(options.fps);

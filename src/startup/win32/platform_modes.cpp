@@ -3,6 +3,6 @@
 namespace orbelune {
 
 // Windows starts a screen saver only with its switches: no mode of its own.
-std::optional<int> RunPlatformMode(const std::vector<std::string>&) { return std::nullopt; }
+std::optional<int> RunPlatformMode(const Options&, const std::vector<std::string>&) { return std::nullopt; }
 
 }  // namespace orbelune

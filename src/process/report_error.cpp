@@ -1,11 +1,11 @@
-#include "startup/report_error.h"
+#include "process/report_error.h"
 
 #include <array>
 #include <cstdio>
 #include <utility>
 
 #include "platform/message_box.h"
-#include "startup/program.h"
+#include "process/program.h"
 
 namespace orbelune {
 namespace {

@@ -4,8 +4,8 @@
 #include "hosts/frm_prev.h"
 #include "hosts/frm_show.h"
 #include "platform/pointer.h"
-#include "startup/main_procedure.h"
-#include "startup/program.h"
+#include "hosts/start_show.h"
+#include "process/program.h"
 
 namespace orbelune {
 

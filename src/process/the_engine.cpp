@@ -1,5 +1,5 @@
 #include "engine/engine.h"
-#include "startup/program.h"
+#include "process/program.h"
 
 namespace orbelune {
 

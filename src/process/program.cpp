@@ -1,4 +1,4 @@
-#include "startup/program.h"
+#include "process/program.h"
 
 namespace orbelune {
 
