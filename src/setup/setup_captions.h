@@ -5,7 +5,7 @@
 #include <array>
 
 #include "setup/setup_layout.h"
-#include "setup/status_line.h"
+#include "setup/setup_control.h"
 
 namespace orbelune {
 
@@ -34,6 +34,9 @@ constexpr const char* CaptionOf(SetupControl control) {
     case SetupControl::CommandAbout: return "&About";
     case SetupControl::Command2: return "|";
     case SetupControl::Label3: return setup_layout::kTrackCaption;
+    case SetupControl::Frame1_0: return setup_captions::kMessageFrame;
+    case SetupControl::Frame1_1: return setup_captions::kSpeedFrame;
+    case SetupControl::Frame1_2: return setup_captions::kStarFrame;
     default: return "";
   }
 }

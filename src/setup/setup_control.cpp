@@ -20,10 +20,4 @@ std::optional<SetupControl> SetupControlNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<SetupControl> SetupControlOfId(int id) {
-  for (const SetupControl c : AllSetupControls())
-    if (ControlIdOf(c) == id) return c;
-  return std::nullopt;
-}
-
 }  // namespace orbelune

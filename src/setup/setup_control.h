@@ -61,7 +61,11 @@ constexpr int ControlIdOf(SetupControl control) {
   if (control == SetupControl::CommandCancel) return kIdCancel;
   return kFirstControlId + static_cast<int>(control);
 }
-std::optional<SetupControl> SetupControlOfId(int id);
+constexpr std::optional<SetupControl> SetupControlOfId(int id) {
+  for (const SetupControl c : AllSetupControls())
+    if (ControlIdOf(c) == id) return c;
+  return std::nullopt;
+}
 
 // Which controls are what.
 constexpr bool IsNumberBox(SetupControl c) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "platform/win32/windows_api.h"
 
@@ -71,6 +72,11 @@ std::string LoneCopy::Folder() const { return std::string(folder_.begin(), folde
 
 void LoneCopy::WriteSettings(const std::string& bytes) {
   std::ofstream((folder_ + L"\\orbelune.ini").c_str(), std::ios::binary) << bytes;
+}
+
+std::string LoneCopy::ReadSettings() const {
+  std::ifstream in((folder_ + L"\\orbelune.ini").c_str(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::wstring MessageBoxPrompt(HWND box, double seconds) {

@@ -42,6 +42,7 @@ class LoneCopy {
   std::string Folder() const;  // ASCII: a folder under the prefix's TEMP
   // An orbelune.ini beside the copy, which it then reads and writes.
   void WriteSettings(const std::string& bytes);
+  std::string ReadSettings() const;  // empty when there is none
 
  private:
   std::wstring folder_, program_;

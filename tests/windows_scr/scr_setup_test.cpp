@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "scr_process.h"
+#include "setup/setup_control.h"
 
 namespace orbelune::test {
 namespace {
@@ -19,12 +20,18 @@ namespace {
 constexpr double kStart = 60;  // seconds for a program to come up
 constexpr double kEnd = 30;
 
-// The dialog's control ids (setup/win32/setup_controls.h).
-enum Id : int {
-  kOk = 1, kCancel = 2, kPreview = 100, kAbout, kText3, kChkShad, kCmdFont, kCmdColor, kThumb,
-  kText2, kChkStarfield, kChkStarColor, kText1, kVScroll1, kText4, kVScroll2,
-  kTextLabel, kPicsLabel, kRatioLabel, kTrack, kTrackLine, kTicks,
-};
+// The dialog's control ids, as the shared control list gives them.
+constexpr int Id(SetupControl c) { return ControlIdOf(c); }
+constexpr int kOk = Id(SetupControl::CommandOk), kCancel = Id(SetupControl::CommandCancel),
+              kPreview = Id(SetupControl::CommandPreview), kAbout = Id(SetupControl::CommandAbout),
+              kText3 = Id(SetupControl::Text3), kChkShad = Id(SetupControl::ChkShad),
+              kCmdFont = Id(SetupControl::CmdFont), kCmdColor = Id(SetupControl::CmdColor),
+              kThumb = Id(SetupControl::Command2), kText2 = Id(SetupControl::Text2),
+              kChkStarfield = Id(SetupControl::ChkStarfield),
+              kChkStarColor = Id(SetupControl::ChkStarColor), kText1 = Id(SetupControl::Text1),
+              kVScroll1 = Id(SetupControl::VScroll1), kText4 = Id(SetupControl::Text4),
+              kVScroll2 = Id(SetupControl::VScroll2), kTrack = Id(SetupControl::Label3),
+              kTrackLine = Id(SetupControl::Label5), kTicks = Id(SetupControl::Shape3);
 
 HWND Focused(HWND dialog) {
   GUITHREADINFO info{};

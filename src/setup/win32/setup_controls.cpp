@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "setup/number_field.h"
 #include "setup/setup_captions.h"
@@ -77,6 +78,29 @@ LRESULT CALLBACK TicksProc(::HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_P
   return 0;
 }
 
+// Every control: the focus it gets and the pointer over it go to the dialog,
+// and a check box takes a double click as the second click it is.
+LRESULT CALLBACK ControlProc(::HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                             DWORD_PTR data) {
+  const ::HWND dialog = ::GetAncestor(hwnd, GA_ROOT);
+  switch (message) {
+    case WM_SETFOCUS: {
+      const LRESULT result = ::DefSubclassProc(hwnd, message, w, l);
+      ::SendMessageW(dialog, kControlFocused, w, reinterpret_cast<LPARAM>(hwnd));
+      return result;
+    }
+    case WM_MOUSEMOVE:
+      ::SendMessageW(dialog, kPointerOver, 0, reinterpret_cast<LPARAM>(hwnd));
+      break;
+    case WM_LBUTTONDBLCLK:
+      if (data != 0) return ::DefSubclassProc(hwnd, WM_LBUTTONDOWN, w, l);
+      break;
+    default:
+      break;
+  }
+  return ::DefSubclassProc(hwnd, message, w, l);
+}
+
 HFONT MakeFont(int pixels, bool bold) {
   return ::CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -89,22 +113,30 @@ int SetupControls::Px(int twips) const {
   return static_cast<int>(std::lround(twips / twipsPerPixel_));
 }
 
-::HWND SetupControls::Add(ControlId id, const wchar_t* cls, const char* caption, DWORD style,
-                          int left, int top, int width, int height, DWORD exStyle) {
+::HWND SetupControls::Add(SetupControl control, const wchar_t* cls, const char* caption,
+                          DWORD style, int left, int top, int width, int height, DWORD exStyle) {
   // Both edges are converted, so that neighbours that touch in twips touch in
   // pixels too.
   const int x = Px(left), y = Px(top);
   const ::HWND window = ::CreateWindowExW(
       exStyle, cls, Wide(caption).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, x, y,
       Px(left + width) - x, Px(top + height) - y, dialog_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr), nullptr);
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdOf(control))),
+      ::GetModuleHandleW(nullptr), nullptr);
   ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(normal_), FALSE);
-  windows_[id] = window;
+  Adopt(control, window);
   return window;
+}
+
+void SetupControls::Adopt(SetupControl control, ::HWND window) {
+  windows_[control] = window;
+  ::SetWindowLongPtrW(window, GWLP_ID, ControlIdOf(control));
+  ::SetWindowSubclass(window, &ControlProc, 2, IsCheckBox(control) ? 1 : 0);
 }
 
 SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
     : dialog_(dialog), twipsPerPixel_(twipsPerPixel) {
+  using C = SetupControl;
   // The layout was drawn for "MS Sans Serif" 8.25 points.
   const int textPixels = static_cast<int>(std::lround(8.25 * 1440.0 / 72.0 / twipsPerPixel));
   normal_ = MakeFont(textPixels, false);
@@ -116,11 +148,9 @@ SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
   auto in = [](const L::TwipRect& frame, const L::TwipRect& r) {
     return L::TwipRect{frame.left + r.left, frame.top + r.top, r.width, r.height};
   };
-  auto add = [&](ControlId id, const wchar_t* cls, const char* caption, DWORD style,
-                 const L::TwipRect& r, DWORD exStyle = 0) {
-    return Add(id, cls, caption, style, r.left, r.top, r.width, r.height, exStyle);
+  auto add = [&](C c, const wchar_t* cls, DWORD style, const L::TwipRect& r, DWORD exStyle = 0) {
+    return Add(c, cls, CaptionOf(c), style, r.left, r.top, r.width, r.height, exStyle);
   };
-  auto caption = [](ControlId id) { return CaptionOf(*StatusControlOf(id)); };
   // Tab follows kFocusOrder (the dialog's loop moves the focus itself), so
   // the order here is only the one of the windows on top of each other:
   // earlier ones lie over later ones. Each scroll bar lies over its number
@@ -129,52 +159,43 @@ SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
   const auto& mf = L::kMessageFrame;
   const auto& sf = L::kSpeedFrame;
   const auto& tf = L::kStarFrame;
-  add(ControlId::Text3, L"EDIT", "", box | ES_CENTER, in(mf, L::kText3), WS_EX_CLIENTEDGE);
-  add(ControlId::ChkShad, L"BUTTON", caption(ControlId::ChkShad), check, in(mf, L::kChkShad));
-  add(ControlId::CmdFont, L"BUTTON", caption(ControlId::CmdFont), button, in(mf, L::kCmdFont));
-  add(ControlId::CmdColor, L"BUTTON", caption(ControlId::CmdColor), button, in(mf, L::kCmdColor));
-  const ::HWND thumb =
-      add(ControlId::Thumb, L"BUTTON", caption(ControlId::Thumb), button, in(sf, L::kThumb));
-  add(ControlId::Text2, L"EDIT", "", box, in(sf, L::kText2), WS_EX_CLIENTEDGE);
-  add(ControlId::ChkStarfield, L"BUTTON", caption(ControlId::ChkStarfield), check,
-      in(tf, L::kChkStarfield));
-  add(ControlId::ChkStarColor, L"BUTTON", caption(ControlId::ChkStarColor), check,
-      in(tf, L::kChkStarColor));
-  const ::HWND bar1 = add(ControlId::VScroll1, L"SCROLLBAR", "", WS_TABSTOP | SBS_VERT,
-                          in(tf, L::kVScroll1));
-  add(ControlId::Text1, L"EDIT", "", box, in(tf, L::kText1), WS_EX_CLIENTEDGE);
-  const ::HWND bar2 = add(ControlId::VScroll2, L"SCROLLBAR", "", WS_TABSTOP | SBS_VERT,
-                          in(tf, L::kVScroll2));
-  add(ControlId::Text4, L"EDIT", "", box, in(tf, L::kText4), WS_EX_CLIENTEDGE);
-  add(ControlId::Ok, L"BUTTON", caption(ControlId::Ok), WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY,
-      L::kOk);
-  add(ControlId::Cancel, L"BUTTON", caption(ControlId::Cancel), button, L::kCancel);
-  add(ControlId::Preview, L"BUTTON", caption(ControlId::Preview), button, L::kPreview);
-  add(ControlId::About, L"BUTTON", caption(ControlId::About), button, L::kAbout);
+  add(C::Text3, L"EDIT", box | ES_CENTER, in(mf, L::kText3), WS_EX_CLIENTEDGE);
+  add(C::ChkShad, L"BUTTON", check, in(mf, L::kChkShad));
+  add(C::CmdFont, L"BUTTON", button, in(mf, L::kCmdFont));
+  add(C::CmdColor, L"BUTTON", button, in(mf, L::kCmdColor));
+  const ::HWND thumb = add(C::Command2, L"BUTTON", button, in(sf, L::kThumb));
+  add(C::Text2, L"EDIT", box, in(sf, L::kText2), WS_EX_CLIENTEDGE);
+  add(C::ChkStarfield, L"BUTTON", check, in(tf, L::kChkStarfield));
+  add(C::ChkStarColor, L"BUTTON", check, in(tf, L::kChkStarColor));
+  const ::HWND bar1 = add(C::VScroll1, L"SCROLLBAR", WS_TABSTOP | SBS_VERT, in(tf, L::kVScroll1));
+  add(C::Text1, L"EDIT", box, in(tf, L::kText1), WS_EX_CLIENTEDGE);
+  const ::HWND bar2 = add(C::VScroll2, L"SCROLLBAR", WS_TABSTOP | SBS_VERT, in(tf, L::kVScroll2));
+  add(C::Text4, L"EDIT", box, in(tf, L::kText4), WS_EX_CLIENTEDGE);
+  add(C::CommandOk, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY, L::kOk);
+  add(C::CommandCancel, L"BUTTON", button, L::kCancel);
+  add(C::CommandPreview, L"BUTTON", button, L::kPreview);
+  add(C::CommandAbout, L"BUTTON", button, L::kAbout);
   // The line and the ticks lie over the track that holds them, so it does not
   // paint them away; they let the pointer through to it.
-  add(ControlId::TrackLine, L"STATIC", "", SS_SUNKEN, in(sf, L::kTrackLine));
-  const ::HWND ticks = add(ControlId::Ticks, L"STATIC", "", 0, in(sf, L::kTicks));
-  const ::HWND track = add(ControlId::Track, L"STATIC", caption(ControlId::Track),
-                           SS_CENTER | SS_NOTIFY, in(sf, L::kTrack));
-  add(ControlId::TextLabel, L"STATIC", caption(ControlId::TextLabel), SS_CENTER | SS_NOTIFY,
-      in(mf, L::kTextLabel));
-  add(ControlId::PicsLabel, L"STATIC", caption(ControlId::PicsLabel), SS_NOTIFY,
-      in(tf, L::kPicsLabel));
-  add(ControlId::RatioLabel, L"STATIC", caption(ControlId::RatioLabel), SS_NOTIFY,
-      in(tf, L::kRatioLabel));
-  add(ControlId::Separator, L"STATIC", "", SS_ETCHEDHORZ, L::kSeparator);
-  add(ControlId::StatusLine, L"STATIC", "", SS_SUNKEN | SS_LEFTNOWORDWRAP, L::kStatusLine);
-  for (const auto& [id, frame, title] :
-       {std::tuple{ControlId::MessageFrame, mf, setup_captions::kMessageFrame},
-        std::tuple{ControlId::SpeedFrame, sf, setup_captions::kSpeedFrame},
-        std::tuple{ControlId::StarFrame, tf, setup_captions::kStarFrame}}) {
-    const ::HWND group = add(id, L"BUTTON", title, BS_GROUPBOX, frame);
+  add(C::Label5, L"STATIC", SS_SUNKEN, in(sf, L::kTrackLine));
+  const ::HWND ticks = add(C::Shape3, L"STATIC", 0, in(sf, L::kTicks));
+  const ::HWND track = add(C::Label3, L"STATIC", SS_CENTER | SS_NOTIFY, in(sf, L::kTrack));
+  add(C::Label2_1, L"STATIC", SS_CENTER | SS_NOTIFY, in(mf, L::kTextLabel));
+  add(C::Label2_0, L"STATIC", SS_NOTIFY, in(tf, L::kPicsLabel));
+  add(C::Label2_2, L"STATIC", SS_NOTIFY, in(tf, L::kRatioLabel));
+  add(C::Label1, L"STATIC", SS_ETCHEDHORZ, L::kSeparator);
+  add(C::Label4, L"STATIC", SS_SUNKEN | SS_LEFTNOWORDWRAP, L::kStatusLine);
+  for (const auto& [c, frame, title] :
+       {std::tuple{C::Frame1_0, mf, setup_captions::kMessageFrame},
+        std::tuple{C::Frame1_1, sf, setup_captions::kSpeedFrame},
+        std::tuple{C::Frame1_2, tf, setup_captions::kStarFrame}}) {
+    const ::HWND group = Add(c, L"BUTTON", title, BS_GROUPBOX, frame.left, frame.top,
+                             frame.width, frame.height);
     ::SendMessageW(group, WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
     ::SetWindowPos(group, BottomPlace(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  for (ControlId id : {ControlId::Text1, ControlId::Text4})
-    ::SendMessageW(Get(id), WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
+  for (C c : {C::Text1, C::Text4})
+    ::SendMessageW(Get(c), WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
   ::SendMessageW(thumb, WM_SETFONT, reinterpret_cast<WPARAM>(thumbFont_), FALSE);
   ::SetPropW(thumb, L"OrbeluneTrack", track);
   ::SetWindowSubclass(thumb, &ThumbProc, 1, 0);
@@ -186,61 +207,25 @@ SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
 }
 
 SetupControls::~SetupControls() {
-  ::RemovePropW(Get(ControlId::Thumb), L"OrbeluneTrack");
+  ::RemovePropW(Get(SetupControl::Command2), L"OrbeluneTrack");
   for (HFONT font : {normal_, bold_, thumbFont_}) ::DeleteObject(font);
 }
 
-std::optional<ControlId> SetupControls::IdOf(::HWND window) const {
-  for (const auto& [id, hwnd] : windows_)
-    if (hwnd == window) return id;
+std::optional<SetupControl> SetupControls::ControlOf(::HWND window) const {
+  for (const auto& [control, hwnd] : windows_)
+    if (hwnd == window) return control;
   return std::nullopt;
 }
 
-std::string SetupControls::Text(ControlId id) const {
-  const ::HWND window = Get(id);
+std::string SetupControls::Text(SetupControl control) const {
+  const ::HWND window = Get(control);
   std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
   const int length = ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
   return Utf8(text.c_str(), length);
 }
 
-void SetupControls::SetText(ControlId id, const std::string& text) {
-  ::SetWindowTextW(Get(id), Wide(text).c_str());
-}
-
-std::optional<ControlId> ControlIdOf(SetupControl control) {
-  for (int id = static_cast<int>(ControlId::Preview); id <= static_cast<int>(ControlId::StatusLine);
-       ++id) {
-    if (StatusControlOf(static_cast<ControlId>(id)) == control) return static_cast<ControlId>(id);
-  }
-  for (ControlId id : {ControlId::Ok, ControlId::Cancel})
-    if (StatusControlOf(id) == control) return id;
-  return std::nullopt;
-}
-
-std::optional<SetupControl> StatusControlOf(ControlId id) {
-  switch (id) {
-    case ControlId::Text1: return SetupControl::Text1;
-    case ControlId::Text2: return SetupControl::Text2;
-    case ControlId::Text3: return SetupControl::Text3;
-    case ControlId::Text4: return SetupControl::Text4;
-    case ControlId::ChkShad: return SetupControl::ChkShad;
-    case ControlId::CmdFont: return SetupControl::CmdFont;
-    case ControlId::CmdColor: return SetupControl::CmdColor;
-    case ControlId::ChkStarfield: return SetupControl::ChkStarfield;
-    case ControlId::ChkStarColor: return SetupControl::ChkStarColor;
-    case ControlId::Ok: return SetupControl::CommandOk;
-    case ControlId::Cancel: return SetupControl::CommandCancel;
-    case ControlId::Preview: return SetupControl::CommandPreview;
-    case ControlId::About: return SetupControl::CommandAbout;
-    case ControlId::Thumb: return SetupControl::Command2;
-    case ControlId::Track: return SetupControl::Label3;
-    case ControlId::VScroll1: return SetupControl::VScroll1;
-    case ControlId::VScroll2: return SetupControl::VScroll2;
-    case ControlId::PicsLabel: return SetupControl::Label2_0;
-    case ControlId::TextLabel: return SetupControl::Label2_1;
-    case ControlId::RatioLabel: return SetupControl::Label2_2;
-    default: return std::nullopt;
-  }
+void SetupControls::SetText(SetupControl control, const std::string& text) {
+  ::SetWindowTextW(Get(control), Wide(text).c_str());
 }
 
 }  // namespace orbelune::win32
