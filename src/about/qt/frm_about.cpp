@@ -4,30 +4,24 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 
 #include "about/about_texts.h"
 #include "about/qt/logo.h"
-#include "core/error_trap.h"
+#include "platform/qt/center_form.h"
 #include "platform/qt/keyboard_return.h"
 #include "platform/qt/qt_colour.h"
-#include "platform/shell.h"
-#include "platform/qt/center_form.h"
-#include "process/program.h"
 
 namespace orbelune {
+namespace L = about_layout;
 namespace {
-
-inline constexpr int kLink = 3;
-inline constexpr COLORREF kFormGrey = 0x00C0C0C0;
-inline constexpr COLORREF kLinkHoverBack = 0x00FFFFC0;
-inline constexpr COLORREF kBlue = 0x00FF0000;
 
 // Twips of the layout, to pixels of this screen.
 struct Twips {
   double perPixel;
   int operator()(int twips) const { return static_cast<int>(twips / perPixel + 0.5); }
-  QRect Rect(int left, int top, int width, int height) const {
-    return QRect((*this)(left), (*this)(top), (*this)(width), (*this)(height));
+  QRect Rect(const L::TwipRect& r) const {
+    return QRect((*this)(r.left), (*this)(r.top), (*this)(r.width), (*this)(r.height));
   }
 };
 
@@ -35,7 +29,7 @@ struct Twips {
 // with its proportions keeps every text inside its label.
 QFont SansSerif(double points, bool bold) {
   QFont font;
-  font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arimo", "Arial"});
+  font.setFamilies({L::kFace, "Liberation Sans", "Arimo", "Arial"});
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;
@@ -47,14 +41,8 @@ void Colour(QWidget* widget, QPalette::ColorRole role, COLORREF colour) {
   widget->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QRect& place, Qt::Alignment align, const QFont& font) {
-  auto* label = new QLabel(parent);
-  label->setGeometry(place);
-  label->setAlignment(align | Qt::AlignTop);
-  label->setWordWrap(true);
-  label->setFont(font);
-  label->setMouseTracking(true);
-  return label;
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -67,8 +55,8 @@ FrmAbout::FrmAbout(QWidget* setupDialog, QLabel* statusLine)
   setWindowTitle(kAboutCaption);
   setWindowIcon(QIcon(RenderLogo(QSize(48, 48))));
   setAutoFillBackground(true);
-  Colour(this, QPalette::Window, kFormGrey);
-  setFont(SansSerif(8.25, true));
+  Colour(this, QPalette::Window, L::kBackground);
+  setFont(SansSerif(L::kFormPoints, true));
   setMouseTracking(true);
   BuildControls();
 }
@@ -77,127 +65,104 @@ void FrmAbout::BuildControls() {
   const Twips tw{TwipsPerPixel(*this)};
   // The outer size less the frame and caption the layout was drawn with; the
   // window manager adds its own around it.
-  resize(tw(5265 - 96), tw(2355 - 324));
+  resize(tw(L::kOuterWidth - 96), tw(L::kOuterHeight - 324));
 
   image1_ = new QLabel(this);
   image1_->setObjectName("Image1");
-  image1_->setGeometry(tw.Rect(90, 90, 2925, 1215));
+  image1_->setGeometry(tw.Rect(L::kImage1));
   image1_->setFrameStyle(QFrame::Box | QFrame::Plain);
   image1_->setPixmap(RenderLogo(image1_->contentsRect().size()));
 
-  label1_[2] =
-      MakeLabel(this, tw.Rect(3060, 60, 2115, 1155), Qt::AlignLeft, SansSerif(8.25, false));
-  label1_[0] = MakeLabel(this, tw.Rect(3240, 960, 1905, 600), Qt::AlignLeft, font());
-  Colour(label1_[0], QPalette::WindowText, kBlue);
-  label1_[1] =
-      MakeLabel(this, tw.Rect(150, 1320, 2745, 300), Qt::AlignHCenter, SansSerif(9.75, true));
-  label1_[kLink] =
-      MakeLabel(this, tw.Rect(300, 1650, 2460, 300), Qt::AlignHCenter, SansSerif(9.75, true));
-  QLabel* link = label1_[kLink];
-  link->setAutoFillBackground(true);
-  link->setFocusPolicy(Qt::StrongFocus);
-  link->setCursor(Qt::PointingHandCursor);
-  link->setAccessibleDescription("Opens the maker's web site in your browser");
-  SetLinkLook(false);
   for (int i = 0; i < 4; ++i) {
-    label1_[i]->setObjectName(QString("Label1_%1").arg(i));
-    label1_[i]->installEventFilter(this);
+    const L::LabelLook& look = L::kLabel1[static_cast<std::size_t>(i)];
+    auto* label = new QLabel(this);
+    label->setObjectName(QString("Label1_%1").arg(i));
+    label->setGeometry(tw.Rect(look.place));
+    label->setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setFont(SansSerif(look.points, look.bold));
+    label->setMouseTracking(true);
+    label->installEventFilter(this);
+    if (look.colour != L::kWindowText) Colour(label, QPalette::WindowText, look.colour);
+    label1_[static_cast<std::size_t>(i)] = label;
   }
+  label1_[L::kLink]->setAutoFillBackground(true);
+  label1_[L::kLink]->setCursor(Qt::PointingHandCursor);
+  label1_[L::kLink]->setFocusPolicy(Qt::StrongFocus);
+  label1_[L::kLink]->setAccessibleDescription("Opens the maker's web site in your browser");
 
-  command1_ = new QPushButton("&OK", this);
+  command1_ = new QPushButton(L::kOkCaption, this);
   command1_->setObjectName("Command1");
-  command1_->setGeometry(tw.Rect(3360, 1680, 1545, 315));
+  command1_->setGeometry(tw.Rect(L::kCommand1));
   command1_->setDefault(true);
-  connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
-  setTabOrder(command1_, link);
+  connect(command1_, &QPushButton::clicked, this, [this] { handlers_.OkClick(); });
+  setTabOrder(command1_, label1_[L::kLink]);
   command1_->setFocus();
 }
 
-void FrmAbout::Load() {
-  const ErrorTrap statement = ErrorTrap::Silent();
-  statement([&] { CenterForm(*this); });
-  statement([&] { label1_[1]->setText(kMakerEmail); });
-  statement([&] { label1_[kLink]->setText(kMakerWebAddress); });
-  statement([&] { label1_[2]->setText(kProductLine); });
-  statement([&] { label1_[0]->setText(kMakerAddress); });
-  statement([&] {
-    if (TheProgram().AboutFromSetup && setupDialog_) {
-      previousOwner_ = SetWindowWord(static_cast<HWND>(winId()), GWW_HWNDPARENT,
-                                     static_cast<HWND>(setupDialog_->window()->winId()));
-    }
-  });
+HWND FrmAbout::Handle() const { return static_cast<HWND>(winId()); }
+
+HWND FrmAbout::SetupDialog() const {
+  return setupDialog_ ? static_cast<HWND>(setupDialog_->window()->winId()) : 0;
+}
+
+void FrmAbout::CentreOnScreen() { CenterForm(*this); }
+
+void FrmAbout::SetLabelText(int index, std::string_view text) {
+  label1_.at(static_cast<std::size_t>(index))->setText(Text(text));
+}
+
+void FrmAbout::SetLinkLook(const L::LinkLook& look) {
+  QLabel* link = label1_[L::kLink];
+  Colour(link, QPalette::WindowText, look.text);
+  Colour(link, QPalette::Window, look.back);
+  link->setFrameStyle(look.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+void FrmAbout::SetStatus(std::string_view text) {
+  if (statusLine_) statusLine_->setText(Text(text));
 }
 
 void FrmAbout::done(int result) {
-  if (TheProgram().AboutFromSetup) {
-    SetWindowWord(static_cast<HWND>(winId()), GWW_HWNDPARENT, previousOwner_);
-  }
+  handlers_.Unload();
   QDialog::done(result);
 }
 
 void FrmAbout::mouseMoveEvent(QMouseEvent* event) {
-  PointerOver(AboutSpot::Background);
+  handlers_.PointerOver(AboutSpot::Background);
   QDialog::mouseMoveEvent(event);
 }
 
 bool FrmAbout::eventFilter(QObject* watched, QEvent* event) {
   const int index = Label1Index(watched);
   if (index < 0) return QDialog::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::MouseMove:
-      PointerOver(index == kLink ? AboutSpot::Link : AboutSpot::OtherLabel);
-      return true;
-    case QEvent::MouseButtonRelease: {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton &&
-          label1_[index]->rect().contains(mouse->position().toPoint()))
-        Label1Click(index);
-      return true;
-    }
-    case QEvent::KeyPress: {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) break;
-      Label1Click(index);
-      return true;
-    }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-      SetLinkLook(event->type() == QEvent::FocusIn);
-      break;
-    default:
-      break;
+  if (event->type() == QEvent::MouseMove) {
+    handlers_.PointerOver(index == L::kLink ? AboutSpot::Link : AboutSpot::OtherLabel);
+    return true;
   }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton &&
+        label1_[static_cast<std::size_t>(index)]->rect().contains(mouse->position().toPoint()))
+      handlers_.Label1Click(index);
+    return true;
+  }
+  if (index == L::kLink && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+      handlers_.Label1Click(index);
+      return true;
+    }
+  }
+  if (index == L::kLink && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    handlers_.LinkFocus(event->type() == QEvent::FocusIn);
   return QDialog::eventFilter(watched, event);
 }
 
 int FrmAbout::Label1Index(const QObject* object) const {
-  for (int i = 0; i < 4; ++i) {
-    if (label1_[i] == object) return i;
-  }
+  for (int i = 0; i < 4; ++i)
+    if (label1_[static_cast<std::size_t>(i)] == object) return i;
   return -1;
-}
-
-void FrmAbout::PointerOver(AboutSpot spot) {
-  if (!TheProgram().AboutFromSetup) return;
-  const AboutHint hint = HintFor(spot);
-  if (statusLine_)
-    statusLine_->setText(
-        QString::fromUtf8(hint.status.data(), static_cast<qsizetype>(hint.status.size())));
-  SetLinkLook(hint.linkHighlighted);
-}
-
-void FrmAbout::SetLinkLook(bool highlighted) {
-  QLabel* link = label1_[kLink];
-  linkHighlighted_ = highlighted;
-  Colour(link, QPalette::WindowText, highlighted ? kBlue : 0x00000000);
-  Colour(link, QPalette::Window, highlighted ? kLinkHoverBack : kFormGrey);
-  link->setFrameStyle(highlighted ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-}
-
-void FrmAbout::Label1Click(int index) {
-  if (index != kLink) return;
-  ErrorTrap::Silent()(
-      [] { ShellExecuteA(GetDesktopWindow(), "open", kMakerWebPage, "", "", SW_SHOWNORMAL); });
 }
 
 void ShowFrmAboutModal(QWidget* setupDialog, QLabel* statusLine) {

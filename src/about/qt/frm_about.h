@@ -1,33 +1,30 @@
 #pragma once
-// The About box: the logo, the maker's addresses and a link to the maker's web
-// page. Opened from the setup dialog it is owned by it, and the pointer over
-// it writes hints into the dialog's status line.
+// frmAbout on Linux: the About box as a Qt dialog, built from the shared
+// layout, handing its events to AboutHandlers.
 #include <QDialog>
 #include <array>
 
-#include "about/about_hints.h"
-#include "platform/user.h"
+#include "about/about_form.h"
+#include "about/about_handlers.h"
 
 class QLabel;
 class QPushButton;
 
 namespace orbelune {
 
-class FrmAbout : public QDialog {
+class FrmAbout : public QDialog, private AboutForm {
   Q_OBJECT
 
  public:
   // Either may be null; the status line then hears nothing.
   FrmAbout(QWidget* setupDialog, QLabel* statusLine);
 
-  // The load handler: centres the box, writes the texts and, when opened
-  // from the setup dialog, makes the dialog its owner.
-  void Load();
+  void Load() { handlers_.Load(); }
 
   QLabel* Label1(int index) const { return label1_.at(static_cast<std::size_t>(index)); }
   QLabel* Image1() const { return image1_; }
   QPushButton* Command1() const { return command1_; }
-  bool LinkHighlighted() const { return linkHighlighted_; }
+  bool LinkHighlighted() const { return handlers_.LinkHighlighted(); }
 
  public slots:
   // The unload handler runs on every way out (OK, Esc, the window manager).
@@ -38,19 +35,24 @@ class FrmAbout : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // AboutForm.
+  HWND Handle() const override;
+  HWND SetupDialog() const override;
+  void CentreOnScreen() override;
+  void SetLabelText(int index, std::string_view text) override;
+  void SetLinkLook(const about_layout::LinkLook& look) override;
+  void SetStatus(std::string_view text) override;
+  void Close() override { accept(); }
+
   void BuildControls();
   int Label1Index(const QObject* object) const;
-  void PointerOver(AboutSpot spot);
-  void SetLinkLook(bool highlighted);
-  void Label1Click(int index);
 
+  AboutHandlers handlers_{*this};
   QWidget* setupDialog_;
   QLabel* statusLine_;
-  HWND previousOwner_ = 0;
   QLabel* image1_ = nullptr;
   std::array<QLabel*, 4> label1_{};
   QPushButton* command1_ = nullptr;
-  bool linkHighlighted_ = false;
 };
 
 // Opens the About box modally over the setup dialog and returns when it has
