@@ -1,131 +1,219 @@
 #include "about/win32/about_box.h"
 
+#include <array>
+#include <cmath>
 #include <string>
 
-#include "about/about_hints.h"
+#include "about/about_form.h"
+#include "about/about_handlers.h"
 #include "about/about_texts.h"
-#include "core/error_trap.h"
-#include "platform/shell.h"
+#include "about/win32/logo_view.h"
+#include "platform/win32/center_form.h"
 #include "platform/win32/message_pump.h"
 #include "platform/win32/window_class.h"
 #include "platform/win32/windows_api.h"
 
+#include <commctrl.h>
+
 namespace orbelune::win32 {
 namespace {
 
-enum : int { kLink = 10, kOk = IDOK };
+namespace L = about_layout;
 
-struct AboutBox {
-  ::HWND setup, status, window = nullptr, link = nullptr;
-  HFONT font = nullptr, linkFont = nullptr;
-  bool closed = false;
+constexpr int kLabelId = 10;  // Label1(i) has the id 10 + i
 
-  void Hint(AboutSpot spot) {
-    const AboutHint hint = HintFor(spot);
-    ::SetWindowTextW(status, Wide(std::string(hint.status)).c_str());
-  }
-  void OpenLink() {
-    ErrorTrap::Silent()([&] {
-      ShellExecuteA(Ours(window), "open", kMakerWebPage, "", "", SW_SHOWNORMAL);
-    });
-  }
-};
-
-::HWND Label(::HWND parent, const std::string& text, int x, int y, int w, int h, int id,
-             DWORD style, HFONT font) {
-  const ::HWND label = ::CreateWindowExW(
-      0, L"STATIC", Wide(text).c_str(), WS_CHILD | WS_VISIBLE | SS_NOTIFY | style, x, y, w, h,
-      parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ::GetModuleHandleW(nullptr),
-      nullptr);
-  ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return label;
+::HFONT MakeFont(double points, bool bold, double twipsPerPixel) {
+  const int pixels = static_cast<int>(std::lround(points * 20.0 / twipsPerPixel));
+  return ::CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH, Wide(L::kFace).c_str());
 }
 
-LRESULT Message(void* self, ::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-  auto& box = *static_cast<AboutBox*>(self);
-  switch (message) {
-    case WM_COMMAND:
-      if (LOWORD(w) == kOk || LOWORD(w) == IDCANCEL) box.closed = true;
-      if (LOWORD(w) == kLink && HIWORD(w) == STN_CLICKED) box.OpenLink();
-      return 0;
-    case WM_SETCURSOR: {
-      const auto under = reinterpret_cast<::HWND>(w);
-      if (HIWORD(l) == WM_MOUSEMOVE)
-        box.Hint(under == box.link ? AboutSpot::Link
-                 : under == hwnd   ? AboutSpot::Background
-                                   : AboutSpot::OtherLabel);
-      if (under == box.link) {
-        ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+class AboutBox final : private AboutForm {
+ public:
+  AboutBox(::HWND setupDialog, ::HWND statusLine)
+      : setup_(setupDialog), status_(statusLine), tpp_(TwipsPerPixel()) {
+    // A sizable border and a caption without a control box: no system menu,
+    // no close, minimise or maximise box.
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_THICKFRAME;
+    window_ = CreateFormWindow(L"OrbeluneAbout", Wide(kAboutCaption).c_str(), style, 0, nullptr,
+                               this, &AboutBox::Message, Px(L::kOuterWidth), Px(L::kOuterHeight));
+    formFont_ = MakeFont(L::kFormPoints, true, tpp_);
+    CreateLogoView(window_, Px(L::kImage1.left), Px(L::kImage1.top), Px(L::kImage1.width),
+                   Px(L::kImage1.height));
+    for (std::size_t i = 0; i < labels_.size(); ++i) MakeLabel(static_cast<int>(i));
+    ok_ = ::CreateWindowExW(0, L"BUTTON", Wide(L::kOkCaption).c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+                            Px(L::kCommand1.left), Px(L::kCommand1.top), Px(L::kCommand1.width),
+                            Px(L::kCommand1.height), window_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)),
+                            ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), FALSE);
+    greyBrush_ = ::CreateSolidBrush(L::kBackground);
+    linkBrush_ = ::CreateSolidBrush(look_.back);
+  }
+  ~AboutBox() override {
+    ::DestroyWindow(window_);
+    for (::HGDIOBJ object : {static_cast<::HGDIOBJ>(formFont_), static_cast<::HGDIOBJ>(greyBrush_),
+                             static_cast<::HGDIOBJ>(linkBrush_)})
+      ::DeleteObject(object);
+    for (::HFONT font : fonts_) ::DeleteObject(font);
+  }
+
+  void ShowModal() {
+    handlers_.Load();
+    ::EnableWindow(setup_, FALSE);
+    ::ShowWindow(window_, SW_SHOW);
+    ::SetFocus(ok_);
+    MSG message{};
+    while (!closed_ && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (TakeHelpKey(&message) || ::IsDialogMessageW(window_, &message)) continue;
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+    handlers_.Unload();
+    ::EnableWindow(setup_, TRUE);
+    ::ShowWindow(window_, SW_HIDE);
+  }
+
+ private:
+  int Px(int twips) const { return static_cast<int>(std::lround(twips / tpp_)); }
+
+  void MakeLabel(int index) {
+    const std::size_t i = static_cast<std::size_t>(index);
+    const L::LabelLook& look = L::kLabel1[i];
+    const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOTIFY | (look.centred ? SS_CENTER : SS_LEFT) |
+                        (index == L::kLink ? WS_TABSTOP : 0);
+    const ::HWND label = ::CreateWindowExW(
+        0, L"STATIC", L"", style, Px(look.place.left), Px(look.place.top), Px(look.place.width),
+        Px(look.place.height), window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelId + index)),
+        ::GetModuleHandleW(nullptr), nullptr);
+    fonts_[i] = MakeFont(look.points, look.bold, tpp_);
+    ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i]), FALSE);
+    ::SetWindowSubclass(label, &AboutBox::LabelProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    labels_[i] = label;
+  }
+  int IndexOf(::HWND label) const {
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+      if (labels_[i] == label) return static_cast<int>(i);
+    return -1;
+  }
+
+  // AboutForm.
+  HWND Handle() const override { return Ours(window_); }
+  HWND SetupDialog() const override { return Ours(setup_); }
+  void CentreOnScreen() override { CenterForm(window_); }
+  void SetLabelText(int index, std::string_view text) override {
+    ::SetWindowTextW(labels_.at(static_cast<std::size_t>(index)), Wide(std::string(text)).c_str());
+  }
+  void SetLinkLook(const L::LinkLook& look) override {
+    look_ = look;
+    ::DeleteObject(linkBrush_);
+    linkBrush_ = ::CreateSolidBrush(look.back);
+    const ::HWND link = labels_[L::kLink];
+    const LONG_PTR style = ::GetWindowLongPtrW(link, GWL_STYLE);
+    ::SetWindowLongPtrW(link, GWL_STYLE, look.border ? style | WS_BORDER : style & ~WS_BORDER);
+    ::SetWindowPos(link, nullptr, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ::InvalidateRect(link, nullptr, TRUE);
+  }
+  void SetStatus(std::string_view text) override {
+    ::SetWindowTextW(status_, Wide(std::string(text)).c_str());
+  }
+  void Close() override { closed_ = true; }
+
+  static LRESULT Message(void* self, ::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    return static_cast<AboutBox*>(self)->OnMessage(hwnd, message, w, l);
+  }
+  LRESULT OnMessage(::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+      case WM_COMMAND:
+        if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) handlers_.OkClick();
+        if (HIWORD(w) == STN_CLICKED) handlers_.Label1Click(LOWORD(w) - kLabelId);
+        return 0;
+      case WM_MOUSEMOVE:
+        handlers_.PointerOver(AboutSpot::Background);
+        return 0;
+      case WM_CTLCOLORSTATIC:
+        return LabelColour(reinterpret_cast<::HDC>(w), reinterpret_cast<::HWND>(l));
+      case WM_ERASEBKGND: {
+        ::RECT client{};
+        ::GetClientRect(hwnd, &client);
+        ::FillRect(reinterpret_cast<::HDC>(w), &client, greyBrush_);
         return TRUE;
       }
-      return ::DefWindowProcW(hwnd, message, w, l);
+      case WM_CLOSE:
+        handlers_.OkClick();
+        return 0;
+      default:
+        return ::DefWindowProcW(hwnd, message, w, l);
     }
-    case WM_CTLCOLORSTATIC:
-      ::SetBkMode(reinterpret_cast<::HDC>(w), TRANSPARENT);
-      if (reinterpret_cast<::HWND>(l) == box.link)
-        ::SetTextColor(reinterpret_cast<::HDC>(w), RGB(0, 0, 0xC0));
-      return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
-    case WM_ERASEBKGND: {
-      ::RECT client{};
-      ::GetClientRect(hwnd, &client);
-      ::FillRect(reinterpret_cast<::HDC>(w), &client, ::GetSysColorBrush(COLOR_BTNFACE));
-      return TRUE;
-    }
-    case WM_CLOSE:
-      box.closed = true;
-      return 0;
-    default:
-      return ::DefWindowProcW(hwnd, message, w, l);
   }
-}
+  LRESULT LabelColour(::HDC dc, ::HWND label) {
+    const int index = IndexOf(label);
+    if (index == L::kLink) {
+      ::SetTextColor(dc, look_.text);
+      ::SetBkColor(dc, look_.back);
+      return reinterpret_cast<LRESULT>(linkBrush_);
+    }
+    const std::uint32_t colour =
+        index < 0 ? L::kWindowText : L::kLabel1[static_cast<std::size_t>(index)].colour;
+    ::SetTextColor(dc, colour == L::kWindowText ? ::GetSysColor(COLOR_WINDOWTEXT) : colour);
+    // Transparent: the postal address lies partly under the product line.
+    ::SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
+  }
+
+  // The labels: the pointer over them, and the link's keyboard.
+  static LRESULT CALLBACK LabelProc(::HWND hwnd, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                    DWORD_PTR self) {
+    auto& box = *reinterpret_cast<AboutBox*>(self);
+    const bool link = box.IndexOf(hwnd) == L::kLink;
+    switch (message) {
+      case WM_MOUSEMOVE:
+        box.handlers_.PointerOver(link ? AboutSpot::Link : AboutSpot::OtherLabel);
+        break;
+      case WM_SETCURSOR:
+        if (!link) break;
+        ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      case WM_GETDLGCODE:
+        if (link) return DLGC_WANTCHARS;
+        break;
+      case WM_KEYDOWN:
+        if (link && (w == VK_SPACE || w == VK_RETURN)) {
+          box.handlers_.Label1Click(L::kLink);
+          return 0;
+        }
+        break;
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS:
+        if (link) box.handlers_.LinkFocus(message == WM_SETFOCUS);
+        break;
+      default:
+        break;
+    }
+    return ::DefSubclassProc(hwnd, message, w, l);
+  }
+
+  AboutHandlers handlers_{*this};
+  ::HWND setup_, status_;
+  double tpp_;
+  ::HWND window_ = nullptr, ok_ = nullptr;
+  std::array<::HWND, 4> labels_{};
+  std::array<::HFONT, 4> fonts_{};
+  ::HFONT formFont_ = nullptr;
+  ::HBRUSH greyBrush_ = nullptr, linkBrush_ = nullptr;
+  L::LinkLook look_ = L::kLinkNormal;
+  bool closed_ = false;
+};
 
 }  // namespace
 
-void ShowAboutBox(void* dialog, void* statusLine) {
-  const auto setupDialog = static_cast<::HWND>(dialog);
-  AboutBox box{setupDialog, static_cast<::HWND>(statusLine)};
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  ::RECT frame{0, 0, 360, 200};
-  ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-  box.window = CreateFormWindow(L"OrbeluneAbout", Wide(kAboutCaption).c_str(), style,
-                                WS_EX_DLGMODALFRAME, setupDialog, &box, &Message,
-                                frame.right - frame.left, frame.bottom - frame.top);
-  box.font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-  LOGFONTW underlined{};
-  ::GetObjectW(box.font, sizeof(underlined), &underlined);
-  underlined.lfUnderline = TRUE;
-  box.linkFont = ::CreateFontIndirectW(&underlined);
-  Label(box.window, kProductLine, 16, 12, 328, 48, 11, SS_CENTER, box.font);
-  Label(box.window, kMakerAddress, 16, 68, 160, 48, 12, 0, box.font);
-  Label(box.window, kMakerEmail, 184, 68, 160, 16, 13, 0, box.font);
-  box.link = Label(box.window, kMakerWebAddress, 184, 88, 160, 16, kLink, 0, box.linkFont);
-  const ::HWND ok = ::CreateWindowExW(0, L"BUTTON", L"OK",
-                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 140,
-                                      156, 80, 26, box.window,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kOk)),
-                                      ::GetModuleHandleW(nullptr), nullptr);
-  ::SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(box.font), FALSE);
-  // Centred over the setup dialog, which waits behind it.
-  ::RECT owner{}, mine{};
-  ::GetWindowRect(setupDialog, &owner);
-  ::GetWindowRect(box.window, &mine);
-  ::SetWindowPos(box.window, nullptr,
-                 (owner.left + owner.right - (mine.right - mine.left)) / 2,
-                 (owner.top + owner.bottom - (mine.bottom - mine.top)) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER);
-  ::EnableWindow(setupDialog, FALSE);
-  ::ShowWindow(box.window, SW_SHOW);
-  ::SetFocus(ok);
-  MSG message{};
-  while (!box.closed && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (TakeHelpKey(&message) || ::IsDialogMessageW(box.window, &message)) continue;
-    ::TranslateMessage(&message);
-    ::DispatchMessageW(&message);
-  }
-  ::EnableWindow(setupDialog, TRUE);
-  ::DestroyWindow(box.window);
-  ::DeleteObject(box.linkFont);
-  ::SetForegroundWindow(setupDialog);
+void ShowAboutBox(void* setupDialog, void* statusLine) {
+  AboutBox box(static_cast<::HWND>(setupDialog), static_cast<::HWND>(statusLine));
+  box.ShowModal();
 }
 
 }  // namespace orbelune::win32

@@ -1,7 +1,7 @@
 #pragma once
-// frmAbout on Windows: the product, the maker's addresses and a link to the
-// maker's web page, modal over the setup dialog, whose status line shows the
-// hints of the spot under the pointer.
+// frmAbout on Windows: the About box as a Win32 window, built from the shared
+// layout, handing its events to AboutHandlers; modal over the setup dialog,
+// whose status line shows the hints of the spot under the pointer.
 namespace orbelune::win32 {
 
 // Both are window handles (HWND).

@@ -1,0 +1,10 @@
+#pragma once
+// The About box's logo on Windows: a bordered child window that paints the
+// shared logo plan with GDI.
+#include "platform/win32/windows_api.h"
+
+namespace orbelune::win32 {
+
+::HWND CreateLogoView(::HWND parent, int x, int y, int width, int height);
+
+}  // namespace orbelune::win32

@@ -1,0 +1,142 @@
+// The About box of orbelune.scr as a user meets it: opened from the settings
+// dialog, measured and driven from outside.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "scr_process.h"
+#include "setup/setup_control.h"
+
+namespace orbelune::test {
+namespace {
+
+constexpr double kStart = 60;
+constexpr double kEnd = 30;
+constexpr wchar_t kCaption[] = L"Orbelune 32-bit for Win '95, NT";
+constexpr wchar_t kLinkHint[] =
+    L"If you have Net Access and a browser, click here to go to Tavlin System's Web site.";
+constexpr int kLabelId = 10;  // Label1(i) is 10 + i
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[256] = {};
+  ::SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+// The screen's pixel (0x00RRGGBB) at a point of a window's client area.
+std::uint32_t PixelAt(HWND window, int x, int y) {
+  POINT p{x, y};
+  ::ClientToScreen(window, &p);
+  return ScreenPixels(RECT{p.x, p.y, p.x + 1, p.y + 1}).at(0);
+}
+
+// The system's mouse moved over the middle of a window.
+void PointerOver(HWND window) {
+  RECT r{};
+  ::GetWindowRect(window, &r);
+  ::SetCursorPos((r.left + r.right) / 2 - 3, (r.top + r.bottom) / 2);
+  for (int i = 0; i < 3; ++i) {
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = 1;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE;
+    ::SendInput(1, &move, sizeof(move));
+    PumpFor(0.15);
+  }
+}
+
+class ScrAbout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(copy_.Copied());
+    copy_.WriteSettings("[orbelune]\r\n");
+    setup_ = std::make_unique<ScrProcess>("/c", copy_.Program());
+    dialog_ = WaitForWindow(L"Orbelune Setup", kStart);
+    ASSERT_NE(dialog_, nullptr);
+    PumpFor(1);
+    ::PostMessageW(::GetDlgItem(dialog_, ControlIdOf(SetupControl::CommandAbout)), BM_CLICK, 0, 0);
+    about_ = WaitForWindow(kCaption, kStart);
+    ASSERT_NE(about_, nullptr);
+    PumpFor(1);
+  }
+  void TearDown() override {
+    if (about_ != nullptr) ::PostMessageW(about_, WM_COMMAND, IDOK, 0);
+    PumpFor(0.5);
+    if (dialog_ != nullptr) ::PostMessageW(dialog_, WM_CLOSE, 0, 0);
+    if (setup_) EXPECT_TRUE(setup_->EndsWithin(kEnd));
+  }
+  HWND Label(int index) const { return ::GetDlgItem(about_, kLabelId + index); }
+  std::wstring Status() const {
+    return TextOf(::GetDlgItem(dialog_, ControlIdOf(SetupControl::Label4)));
+  }
+
+  LoneCopy copy_;
+  std::unique_ptr<ScrProcess> setup_;
+  HWND dialog_ = nullptr, about_ = nullptr;
+};
+
+TEST_F(ScrAbout, TheBoxHasItsSizeBorderLogoButtonAndColoursAndSitsInTheMiddleOfTheScreen) {
+  RECT outer{};
+  ::GetWindowRect(about_, &outer);
+  const HDC screen = ::GetDC(nullptr);
+  const double twipsPerPixel = 1440.0 / ::GetDeviceCaps(screen, LOGPIXELSX);
+  ::ReleaseDC(nullptr, screen);
+  EXPECT_NEAR(outer.right - outer.left, 5265 / twipsPerPixel, 1.0);
+  EXPECT_NEAR(outer.bottom - outer.top, 2355 / twipsPerPixel, 1.0);
+  const LONG style = ::GetWindowLongW(about_, GWL_STYLE);
+  EXPECT_NE(style & WS_THICKFRAME, 0) << "a sizable border";
+  EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0) << "no control box";
+  EXPECT_NEAR((outer.left + outer.right) / 2.0, ::GetSystemMetrics(SM_CXSCREEN) / 2.0, 1.0);
+  EXPECT_NEAR((outer.top + outer.bottom) / 2.0, ::GetSystemMetrics(SM_CYSCREEN) / 2.0, 1.0);
+
+  EXPECT_EQ(TextOf(::GetDlgItem(about_, IDOK)), L"&OK");
+  const int x = static_cast<int>(60 / twipsPerPixel), y = static_cast<int>(1800 / twipsPerPixel);
+  EXPECT_EQ(PixelAt(about_, x, y), 0xC0C0C0u) << "the background";
+
+  const HWND logo = ::FindWindowExW(about_, nullptr, L"OrbeluneLogo", nullptr);
+  ASSERT_NE(logo, nullptr) << "no logo";
+  RECT area{};
+  ::GetWindowRect(logo, &area);
+  ::InflateRect(&area, -2, -2);
+  const auto pixels = ScreenPixels(area);
+  const auto blue = std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t p) {
+    return (p & 0xFF) > 0xC0 && (p >> 16 & 0xFF) < 0x80;
+  });
+  EXPECT_GT(Lit(pixels), 0);
+  EXPECT_GT(static_cast<int>(pixels.size()) - Lit(pixels), static_cast<int>(pixels.size()) / 2)
+      << "black sky";
+  EXPECT_GT(blue, 50) << "the name flies in blue";
+  EXPECT_EQ(PixelAt(Label(3), 2, 2), 0xC0C0C0u) << "the link's normal look";
+}
+
+TEST_F(ScrAbout, ThePointerWritesHintsAndTheLinkKeepsItsLookOnTheWayToOk) {
+  PointerOver(Label(3));
+  EXPECT_EQ(Status(), kLinkHint);
+  EXPECT_EQ(PixelAt(Label(3), 3, 3), 0xC0FFFFu) << "the highlighted look";
+  PointerOver(Label(2));
+  EXPECT_EQ(Status(), L"");
+  EXPECT_EQ(PixelAt(Label(3), 3, 3), 0xC0C0C0u) << "the normal look";
+  PointerOver(Label(3));
+  PointerOver(::GetDlgItem(about_, IDOK));
+  EXPECT_EQ(Status(), kLinkHint) << "OK has no pointer handler";
+  EXPECT_EQ(PixelAt(Label(3), 3, 3), 0xC0FFFFu);
+  RECT client{};
+  ::GetClientRect(about_, &client);
+  POINT corner{client.right - 3, client.bottom - 3};
+  ::ClientToScreen(about_, &corner);
+  ::SetCursorPos(corner.x - 2, corner.y);
+  INPUT move{};
+  move.type = INPUT_MOUSE;
+  move.mi.dx = 1;
+  move.mi.dwFlags = MOUSEEVENTF_MOVE;
+  ::SendInput(1, &move, sizeof(move));
+  PumpFor(0.3);
+  EXPECT_EQ(Status(), L"About this program");
+}
+
+}  // namespace
+}  // namespace orbelune::test

@@ -1,0 +1,150 @@
+// The settings dialog and the About box at the scales people set: at 120 and
+// 144 dots an inch every text fits its control.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scr_process.h"
+#include "about/about_layout.h"
+#include "setup/setup_control.h"
+
+namespace orbelune::test {
+namespace {
+
+constexpr double kStart = 60;
+constexpr double kEnd = 30;
+
+// The dots an inch that the programs started from now on take.
+class LogPixels {
+ public:
+  explicit LogPixels(DWORD dpi) {
+    ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE,
+                      nullptr, &key_, nullptr);
+    ::RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                     sizeof(dpi));
+  }
+  ~LogPixels() {
+    ::RegDeleteValueW(key_, L"LogPixels");
+    ::RegCloseKey(key_);
+  }
+
+ private:
+  HKEY key_ = nullptr;
+};
+
+struct FontSpec {
+  double points;
+  bool bold;
+};
+
+// A font of the layouts' face at the given scale (another process's font
+// handles cannot be read here).
+LOGFONTW LayoutFont(FontSpec spec, DWORD dpi) {
+  LOGFONTW font{};
+  font.lfHeight = -static_cast<LONG>(std::lround(spec.points * dpi / 72.0));
+  font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+  font.lfCharSet = DEFAULT_CHARSET;
+  wcscpy(font.lfFaceName, L"MS Sans Serif");
+  return font;
+}
+
+FontSpec SetupFont(int id) {
+  const auto control = SetupControlOfId(id);
+  if (control == SetupControl::Command2) return {12, false};
+  if (control == SetupControl::Frame1_0 || control == SetupControl::Frame1_1 ||
+      control == SetupControl::Frame1_2)
+    return {8.25, true};
+  return {8.25, false};
+}
+
+FontSpec AboutFont(int id) {
+  if (id >= 10 && id < 14) {
+    const auto& look = about_layout::kLabel1[static_cast<std::size_t>(id - 10)];
+    return {look.points, look.bold};
+  }
+  return {about_layout::kFormPoints, true};
+}
+
+// The texts of `window`'s children that their font does not fit into the
+// room the control gives them: "id: text" each.
+std::vector<std::string> ClippedTexts(HWND window, const std::function<FontSpec(int)>& fontOf,
+                                      DWORD dpi) {
+  std::vector<std::string> clipped;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t text[256] = {};
+    ::SendMessageW(child, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    wchar_t cls[32] = {};
+    ::GetClassNameW(child, cls, 32);
+    const std::wstring kind = cls;
+    const LONG style = ::GetWindowLongW(child, GWL_STYLE);
+    if (!*text || kind == L"Edit") continue;
+    const LOGFONTW font = LayoutFont(fontOf(::GetDlgCtrlID(child)), dpi);
+    RECT room{};
+    ::GetClientRect(child, &room);
+    // What the control itself keeps: a button's edges, a check box's box, a
+    // frame's corner.
+    if (kind == L"Button") {
+      const LONG type = style & 0xF;
+      if (type == BS_GROUPBOX)
+        room.right -= 16;
+      else if (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX)
+        room.right -= ::GetSystemMetrics(SM_CXMENUCHECK) + 3;
+      else
+        ::InflateRect(&room, -3, -3);
+    }
+    const HDC dc = ::GetDC(child);
+    const HFONT mine = ::CreateFontIndirectW(&font);
+    const HGDIOBJ old = ::SelectObject(dc, mine);
+    RECT needed{0, 0, room.right - room.left, 0};
+    const bool wraps = kind == L"Static" && (style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP;
+    ::DrawTextW(dc, text, -1, &needed,
+                DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+    ::SelectObject(dc, old);
+    ::DeleteObject(mine);
+    ::ReleaseDC(child, dc);
+    if (needed.right > room.right - room.left || needed.bottom > room.bottom - room.top) {
+      std::string line = std::to_string(::GetDlgCtrlID(child)) + ": ";
+      for (const wchar_t* c = text; *c; ++c) line += static_cast<char>(*c < 128 ? *c : '?');
+      line += " needs " + std::to_string(needed.right) + "x" + std::to_string(needed.bottom) +
+              ", has " + std::to_string(room.right - room.left) + "x" +
+              std::to_string(room.bottom - room.top);
+      clipped.push_back(line);
+    }
+  }
+  return clipped;
+}
+
+TEST(ScrScale, NoTextOfTheSettingsDialogOrTheAboutBoxIsClipped) {
+  for (DWORD dpi : {96u, 120u, 144u}) {
+    const LogPixels scale(dpi);
+    LoneCopy copy;
+    ASSERT_TRUE(copy.Copied());
+    copy.WriteSettings("[orbelune]\r\n");
+    ScrProcess setup("/c", copy.Program());
+    const HWND dialog = WaitForWindow(L"Orbelune Setup", kStart);
+    ASSERT_NE(dialog, nullptr);
+    PumpFor(1);
+    EXPECT_EQ(ClippedTexts(dialog, SetupFont, dpi), std::vector<std::string>{})
+        << "the dialog at " << dpi;
+    ::PostMessageW(::GetDlgItem(dialog, ControlIdOf(SetupControl::CommandAbout)), BM_CLICK, 0, 0);
+    const HWND about = WaitForWindow(L"Orbelune 32-bit for Win '95, NT", kStart);
+    ASSERT_NE(about, nullptr);
+    PumpFor(1);
+    RECT outer{};
+    ::GetWindowRect(about, &outer);
+    EXPECT_NEAR(outer.right - outer.left, 5265.0 * dpi / 1440, 1.0) << "laid out at " << dpi;
+    EXPECT_EQ(ClippedTexts(about, AboutFont, dpi), std::vector<std::string>{})
+        << "the About box at " << dpi;
+    ::PostMessageW(about, WM_COMMAND, IDOK, 0);
+    PumpFor(0.5);
+    ::PostMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(setup.EndsWithin(kEnd));
+  }
+}
+
+}  // namespace
+}  // namespace orbelune::test
