@@ -21,12 +21,6 @@ constexpr wchar_t kLinkHint[] =
     L"If you have Net Access and a browser, click here to go to Tavlin System's Web site.";
 constexpr int kLabelId = 10;  // Label1(i) is 10 + i
 
-std::wstring TextOf(HWND window) {
-  wchar_t text[256] = {};
-  ::SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
-  return text;
-}
-
 // The screen's pixel (0x00RRGGBB) at a point of a window's client area.
 std::uint32_t PixelAt(HWND window, int x, int y) {
   POINT p{x, y};
@@ -38,26 +32,14 @@ std::uint32_t PixelAt(HWND window, int x, int y) {
 void PointerOver(HWND window) {
   RECT r{};
   ::GetWindowRect(window, &r);
-  ::SetCursorPos((r.left + r.right) / 2 - 3, (r.top + r.bottom) / 2);
-  for (int i = 0; i < 3; ++i) {
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = 1;
-    move.mi.dwFlags = MOUSEEVENTF_MOVE;
-    ::SendInput(1, &move, sizeof(move));
-    PumpFor(0.15);
-  }
+  MovePointerTo((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 class ScrAbout : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(copy_.Copied());
-    copy_.WriteSettings("[orbelune]\r\n");
-    setup_ = std::make_unique<ScrProcess>("/c", copy_.Program());
-    dialog_ = WaitForWindow(L"Orbelune Setup", kStart);
+    dialog_ = StartSetupDialog(copy_, setup_);
     ASSERT_NE(dialog_, nullptr);
-    PumpFor(1);
     ::PostMessageW(::GetDlgItem(dialog_, ControlIdOf(SetupControl::CommandAbout)), BM_CLICK, 0, 0);
     about_ = WaitForWindow(kCaption, kStart);
     ASSERT_NE(about_, nullptr);
@@ -67,7 +49,9 @@ class ScrAbout : public ::testing::Test {
     if (about_ != nullptr) ::PostMessageW(about_, WM_COMMAND, IDOK, 0);
     PumpFor(0.5);
     if (dialog_ != nullptr) ::PostMessageW(dialog_, WM_CLOSE, 0, 0);
-    if (setup_) EXPECT_TRUE(setup_->EndsWithin(kEnd));
+    if (setup_) {
+      EXPECT_TRUE(setup_->EndsWithin(kEnd));
+    }
   }
   HWND Label(int index) const { return ::GetDlgItem(about_, kLabelId + index); }
   std::wstring Status() const {
@@ -128,13 +112,7 @@ TEST_F(ScrAbout, ThePointerWritesHintsAndTheLinkKeepsItsLookOnTheWayToOk) {
   ::GetClientRect(about_, &client);
   POINT corner{client.right - 3, client.bottom - 3};
   ::ClientToScreen(about_, &corner);
-  ::SetCursorPos(corner.x - 2, corner.y);
-  INPUT move{};
-  move.type = INPUT_MOUSE;
-  move.mi.dx = 1;
-  move.mi.dwFlags = MOUSEEVENTF_MOVE;
-  ::SendInput(1, &move, sizeof(move));
-  PumpFor(0.3);
+  MovePointerTo(corner.x, corner.y);
   EXPECT_EQ(Status(), L"About this program");
 }
 

@@ -139,6 +139,43 @@ int Lit(const std::vector<std::uint32_t>& pixels) {
                                         [](std::uint32_t p) { return p != 0; }));
 }
 
+HWND Focused(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[256] = {};  // another process's window tells its text only when asked
+  ::SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+void MovePointerTo(int x, int y) {
+  // Warping the pointer moves it without a move; the last steps are moves.
+  ::SetCursorPos(x - 3, y);
+  for (int i = 0; i < 3; ++i) {
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = 1;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE;
+    ::SendInput(1, &move, sizeof(move));
+    PumpFor(0.15);
+  }
+}
+
+HWND StartSetupDialog(LoneCopy& copy, std::unique_ptr<ScrProcess>& process,
+                      const std::string& settings) {
+  if (!copy.Copied()) return nullptr;
+  copy.WriteSettings(settings);
+  process = std::make_unique<ScrProcess>("/c", copy.Program());
+  const HWND dialog = WaitForWindow(L"Orbelune Setup", 60);
+  // A busy machine can take seconds to give the new dialog the keyboard.
+  for (int i = 0; dialog != nullptr && i < 600 && Focused(dialog) == nullptr; ++i) PumpFor(0.05);
+  return dialog;
+}
+
 void PumpFor(double seconds) {
   const DWORD end = ::GetTickCount() + static_cast<DWORD>(seconds * 1000);
   MSG message{};

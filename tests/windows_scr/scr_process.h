@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,19 @@ std::vector<std::uint32_t> ScreenPixels(const RECT& area);
 int Differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b);
 // How many pixels are not black.
 int Lit(const std::vector<std::uint32_t>& pixels);
+
+// The control of another process's window that has the keyboard focus.
+HWND Focused(HWND window);
+// The text of another process's window.
+std::wstring TextOf(HWND window);
+// The system's mouse moved to (x, y) on the screen as a user moves it: the
+// window under it gets the moves.
+void MovePointerTo(int x, int y);
+
+// orbelune.scr /c started from `copy` with `settings` as its settings file:
+// the settings dialog once it has the keyboard, or null.
+HWND StartSetupDialog(LoneCopy& copy, std::unique_ptr<ScrProcess>& process,
+                      const std::string& settings = "[orbelune]\r\n");
 
 // Handles this thread's window messages for `seconds`.
 void PumpFor(double seconds);

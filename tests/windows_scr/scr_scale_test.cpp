@@ -122,10 +122,8 @@ TEST(ScrScale, NoTextOfTheSettingsDialogOrTheAboutBoxIsClipped) {
   for (DWORD dpi : {96u, 120u, 144u}) {
     const LogPixels scale(dpi);
     LoneCopy copy;
-    ASSERT_TRUE(copy.Copied());
-    copy.WriteSettings("[orbelune]\r\n");
-    ScrProcess setup("/c", copy.Program());
-    const HWND dialog = WaitForWindow(L"Orbelune Setup", kStart);
+    std::unique_ptr<ScrProcess> setup;
+    const HWND dialog = StartSetupDialog(copy, setup);
     ASSERT_NE(dialog, nullptr);
     PumpFor(1);
     EXPECT_EQ(ClippedTexts(dialog, SetupFont, dpi), std::vector<std::string>{})
@@ -142,7 +140,7 @@ TEST(ScrScale, NoTextOfTheSettingsDialogOrTheAboutBoxIsClipped) {
     ::PostMessageW(about, WM_COMMAND, IDOK, 0);
     PumpFor(0.5);
     ::PostMessageW(dialog, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(setup.EndsWithin(kEnd));
+    EXPECT_TRUE(setup->EndsWithin(kEnd));
   }
 }
 

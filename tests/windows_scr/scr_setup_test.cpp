@@ -33,13 +33,6 @@ constexpr int kOk = Id(SetupControl::CommandOk), kCancel = Id(SetupControl::Comm
               kVScroll2 = Id(SetupControl::VScroll2), kTrack = Id(SetupControl::Label3),
               kTrackLine = Id(SetupControl::Label5), kTicks = Id(SetupControl::Shape3);
 
-HWND Focused(HWND dialog) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof(info);
-  ::GetGUIThreadInfo(::GetWindowThreadProcessId(dialog, nullptr), &info);
-  return info.hwndFocus;
-}
-
 // The id of the control that has the focus once it has moved away from
 // `from` (0 when it does not within a few seconds).
 int FocusAfter(HWND dialog, HWND from) {
@@ -54,13 +47,8 @@ int FocusAfter(HWND dialog, HWND from) {
 class ScrSetup : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(copy_.Copied());
-    copy_.WriteSettings("[orbelune]\r\n");
-    setup_ = std::make_unique<ScrProcess>("/c", copy_.Program());
-    dialog_ = WaitForWindow(L"Orbelune Setup", kStart);
+    dialog_ = StartSetupDialog(copy_, setup_);
     ASSERT_NE(dialog_, nullptr);
-    // A busy machine can take seconds to give the new dialog the keyboard.
-    for (int i = 0; i < 600 && Focused(dialog_) == nullptr; ++i) PumpFor(0.05);
   }
   void TearDown() override {
     if (dialog_ != nullptr) ::PostMessageW(dialog_, WM_CLOSE, 0, 0);
@@ -144,12 +132,6 @@ TEST_F(ScrSetup, TheSliderShowsItsLineAndTicksOverTheTrack) {
               kTrack)
         << "a click on control " << id << " misses the track";
   }
-}
-
-std::wstring TextOf(HWND box) {
-  wchar_t text[64] = {};  // another process's box tells its text only when asked
-  ::SendMessageW(box, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
-  return text;
 }
 
 TEST_F(ScrSetup, TheScrollBarsStepTheirNumberByOneInsideTheRange) {

@@ -18,19 +18,6 @@ namespace {
 constexpr double kStart = 60;  // seconds for a program or a window to come up
 constexpr double kEnd = 30;
 
-HWND Focused(HWND dialog) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof(info);
-  ::GetGUIThreadInfo(::GetWindowThreadProcessId(dialog, nullptr), &info);
-  return info.hwndFocus;
-}
-
-std::wstring TextOf(HWND window) {
-  wchar_t text[256] = {};  // another process's window tells its text only when asked
-  ::SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
-  return text;
-}
-
 // The colour most of a box's inside shows on the screen (0x00RRGGBB), its
 // letters left aside.
 std::uint32_t MainColour(HWND box) {
@@ -54,16 +41,14 @@ class ScrSetupWiring : public ::testing::Test {
  protected:
   // Opens the dialog of a lone copy with `settings` as its file.
   void Open(const std::string& settings = "[orbelune]\r\n") {
-    ASSERT_TRUE(copy_.Copied());
-    copy_.WriteSettings(settings);
-    setup_ = std::make_unique<ScrProcess>("/c", copy_.Program());
-    dialog_ = WaitForWindow(L"Orbelune Setup", kStart);
+    dialog_ = StartSetupDialog(copy_, setup_, settings);
     ASSERT_NE(dialog_, nullptr);
-    for (int i = 0; i < 600 && Focused(dialog_) == nullptr; ++i) PumpFor(0.05);
   }
   void TearDown() override {
     if (dialog_ != nullptr && ::IsWindow(dialog_)) ::PostMessageW(dialog_, WM_CLOSE, 0, 0);
-    if (setup_) EXPECT_TRUE(setup_->EndsWithin(kEnd));
+    if (setup_) {
+      EXPECT_TRUE(setup_->EndsWithin(kEnd));
+    }
   }
   HWND Control(SetupControl c) const { return ::GetDlgItem(dialog_, ControlIdOf(c)); }
   // The control with the focus, once it is `expected` (waiting a few seconds).
@@ -123,16 +108,7 @@ TEST_F(ScrSetupWiring, ThePointerOverTheSampleNamesItInTheStatusLine) {
   Open();
   RECT sample{};
   ::GetWindowRect(Control(SetupControl::Picture1), &sample);
-  // The system's mouse, moving over the sample.
-  ::SetCursorPos(sample.left + 10, (sample.top + sample.bottom) / 2);
-  for (int i = 0; i < 5; ++i) {
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = 2;
-    move.mi.dwFlags = MOUSEEVENTF_MOVE;
-    ::SendInput(1, &move, sizeof(move));
-    PumpFor(0.2);
-  }
+  MovePointerTo(sample.left + 20, (sample.top + sample.bottom) / 2);
   EXPECT_EQ(TextOf(Control(SetupControl::Label4)),
             L"Preview of how your text will appear in the screensaver");
 }
