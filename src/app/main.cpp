@@ -7,9 +7,9 @@
 
 #include "core/error_trap.h"
 #include "platform/display.h"
-#include "startup/options.h"
-#include "startup/main_procedure.h"
 #include "process/report_error.h"
+#include "startup/main_procedure.h"
+#include "startup/options.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "hosts/exit_state.h"
 #include "hosts/frm_prev.h"
 #include "hosts/frm_show.h"
-#include "platform/pointer.h"
 #include "hosts/start_show.h"
+#include "platform/pointer.h"
 #include "process/program.h"
 
 namespace orbelune {

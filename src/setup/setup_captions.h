@@ -4,8 +4,8 @@
 // platform's form.
 #include <array>
 
-#include "setup/setup_layout.h"
 #include "setup/setup_control.h"
+#include "setup/setup_layout.h"
 
 namespace orbelune {
 

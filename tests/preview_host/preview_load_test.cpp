@@ -10,8 +10,8 @@
 #include "engine/run_flags.h"
 #include "hosts/qt/frm_prev_form.h"
 #include "platform/x11/qt_connection.h"
-#include "settings/settings_file.h"
 #include "process/program.h"
+#include "settings/settings_file.h"
 #include "support/test_support.h"
 #include "window_services/foreign_display.h"
 

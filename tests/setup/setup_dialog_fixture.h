@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "process/program.h"
 #include "settings/settings_file.h"
 #include "setup/qt/setup_dialog.h"
-#include "process/program.h"
 #include "support/test_support.h"
 
 namespace orbelune::test {

@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "process/program.h"
 #include "settings/settings_file.h"
 #include "setup/qt/sample_box.h"
 #include "setup/qt/setup_dialog.h"
-#include "process/program.h"
 #include "support/test_support.h"
 #include "support/when_modal.h"
 

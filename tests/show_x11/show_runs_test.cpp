@@ -15,16 +15,16 @@
 
 #include "engine/engine.h"
 #include "hosts/show_state.h"
+#include "hosts/start_show.h"
 #include "platform/gdi.h"
 #include "platform/pointer.h"
 #include "platform/posix/password_hash.h"
 #include "platform/posix/password_store.h"
 #include "platform/registry.h"
 #include "platform/user.h"
+#include "process/program.h"
 #include "settings/settings_file.h"
 #include "show_x11/x_client.h"
-#include "hosts/start_show.h"
-#include "process/program.h"
 #include "support/test_support.h"
 
 namespace orbelune {

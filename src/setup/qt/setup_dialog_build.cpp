@@ -11,17 +11,17 @@
 #include <cmath>
 
 #include "about/qt/logo.h"
+#include "platform/qt/center_form.h"
 #include "process/program.h"
 #include "settings/settings.h"
 #include "setup/number_field.h"
 #include "setup/qt/sample_box.h"
 #include "setup/qt/setup_dialog.h"
 #include "setup/qt/setup_font.h"
+#include "setup/qt/setup_widgets.h"
 #include "setup/setup_captions.h"
 #include "setup/setup_layout.h"
-#include "setup/qt/setup_widgets.h"
 #include "setup/single_line_text.h"
-#include "platform/qt/center_form.h"
 
 namespace orbelune {
 namespace L = setup_layout;
