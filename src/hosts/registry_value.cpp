@@ -1,8 +1,8 @@
 #include "hosts/registry_value.h"
 
-#include <cstdio>
 #include <limits>
 
+#include "core/registry_flag.h"
 #include "platform/registry.h"
 
 namespace orbelune {
@@ -11,18 +11,6 @@ namespace {
 constexpr std::int32_t kFirstRoot = std::numeric_limits<std::int32_t>::min();  // 0x80000000
 constexpr std::int32_t kLastRoot = kFirstRoot + 6;                             // 0x80000006
 constexpr std::uint32_t kBufferBytes = 255;
-
-// The four stored bytes as a number in single precision, written with at
-// least three digits.
-std::string DwordText(const std::string& buffer) {
-  const auto byte = [&](std::size_t i) {
-    return static_cast<float>(static_cast<unsigned char>(buffer[i]));
-  };
-  const float value = byte(0) + byte(1) * 256.0f + byte(2) * 65536.0f + byte(3) * 16777216.0f;
-  char text[32];
-  std::snprintf(text, sizeof text, "%03.0f", static_cast<double>(value));
-  return text;
-}
 
 }  // namespace
 
@@ -38,9 +26,8 @@ std::string ReadRegistryValue(std::int32_t root, std::string_view subKey,
   std::string result;
   if (RegQueryValueExA(key, valueName, nullptr, &type,
                        reinterpret_cast<std::uint8_t*>(buffer.data()), &size) == ERROR_SUCCESS) {
-    if (type == REG_DWORD) buffer = DwordText(buffer);
     // The size counts a string's terminating zero; a size of 0 leaves "".
-    if (size > 0) result = buffer.substr(0, size - 1);
+    result = RegistryValueAsText(type == REG_DWORD, std::string_view(buffer).substr(0, size));
   }
   RegCloseKey(key);
   return result;

@@ -1,16 +1,20 @@
 #include "hosts/show_handlers.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "core/error_trap.h"
 #include "engine/engine.h"
 #include "hosts/close_check.h"
 #include "hosts/exit_state.h"
 #include "hosts/show_state.h"
+#include "platform/message_box.h"
 #include "platform/password.h"
 #include "platform/pointer.h"
 #include "platform/screen_saver_window.h"
 #include "platform/toolkit.h"
+#include "process/program.h"
 
 namespace orbelune {
 namespace {
@@ -20,13 +24,35 @@ void SetScreenSaverRunning(unsigned running) {
   SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, running, &previous, 0);
 }
 
+// Where passwords are the screen saver's to check, the store is read once and
+// the screen locked only with a password that can be checked. Without one the
+// show does not start, and says so in a box that waits on the desktop: a show
+// that could not be ended would lock the user out, and one that ended on any
+// key would look locked to a user who walked away.
+bool LockCanBeMade(ShowState& s) {
+  if (s.PlatformId == static_cast<std::int32_t>(VER_PLATFORM_WIN32_NT)) return true;
+  const ScreenLock lock = PrepareScreenLock(s.PasswordEnabled != 0);
+  if (lock.problem) {
+    const std::string text = "Orbelune cannot lock the screen, so the show did not start. " + *lock.problem;
+    std::fprintf(stderr, "orbelune: %s\n", text.c_str());
+    std::fflush(stderr);
+    MsgBox(text, MB_ICONEXCLAMATION, kProgramTitle);
+    return false;
+  }
+  if (lock.required && s.PasswordEnabled == 0) s.PasswordEnabled = 1;
+  return true;
+}
+
 }  // namespace
 
-void ShowForm_Load(ShowForm& form) {
+bool ShowForm_Load(ShowForm& form) {
   ShowState& s = TheShowState();
   const ErrorTrap trap{"Show - Load", {kInvalidCall, kOverflow}};
+  s.LockRefused = false;
   trap([] { ReadPasswordEnabled(); });
   trap([] { GetPlatformId(); });
+  s.LockRefused = !LockCanBeMade(s);
+  if (s.LockRefused) return false;
   trap([&] {
     if (PasswordsApply(s)) SetScreenSaverRunning(1);
   });
@@ -43,6 +69,7 @@ void ShowForm_Load(ShowForm& form) {
   trap([&] { form.MakeSurfaces(); });
   trap([&] { form.BuildOthers(); });
   trap([] { HideCursorFully(); });
+  return true;
 }
 
 void ShowForm_Activate(ShowForm& form) {

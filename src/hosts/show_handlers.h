@@ -37,7 +37,9 @@ class ShowForm {
   virtual bool Closed() const = 0;
 };
 
-void ShowForm_Load(ShowForm& form);
+// False when the show must not start: passwords are on (or the store cannot
+// tell) and the password could not be checked. The user has been told why.
+bool ShowForm_Load(ShowForm& form);
 // Repaints; the first time also places the objects and runs the frame loop.
 void ShowForm_Activate(ShowForm& form);
 // The query-close rule: false cancels the close (a refused password).

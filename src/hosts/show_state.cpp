@@ -2,6 +2,7 @@
 
 #include "core/convert.h"
 #include "core/error_trap.h"
+#include "core/registry_flag.h"
 #include "hosts/registry_value.h"
 #include "platform/registry.h"
 
@@ -13,9 +14,16 @@ ShowState& TheShowState() {
 }
 
 void ReadPasswordEnabled() {
-  TheShowState().PasswordEnabled = ToInt16(NumericPrefix(ReadRegistryValue(
-      static_cast<std::int32_t>(HKEY_CURRENT_USER), "Control Panel\\Desktop",
-      "ScreenSaveUsePassword")));
+  const std::string flag = ReadRegistryValue(static_cast<std::int32_t>(HKEY_CURRENT_USER),
+                                             "Control Panel\\Desktop", "ScreenSaveUsePassword");
+  std::int16_t enabled = 0;
+  // A number beyond 16 bits is still not 0: on, as the password store reads
+  // it. Taken as off, it would turn a protected show into an unprotected one.
+  if (FlagTextIsOn(flag)) {
+    enabled = 1;
+    ErrorTrap::Silent()([&] { enabled = ToInt16(NumericPrefix(flag)); });
+  }
+  TheShowState().PasswordEnabled = enabled;
 }
 
 void GetPlatformId() {

@@ -12,6 +12,7 @@ struct ShowState {
   std::int32_t PlatformId = 0;       // 2: a system that checks the password itself
   bool ShowStarted = false;          // objects placed and the frame loop entered
   bool PasswordDialogOpen = false;   // a close request is being checked right now
+  bool LockRefused = false;          // the last load could not lock the screen: no show
   OSVERSIONINFOA Version{};          // the record GetPlatformId fills
 };
 
@@ -24,8 +25,8 @@ inline bool PasswordsApply(const ShowState& s) {
 }
 
 // PasswordEnabled = the numeric prefix of "ScreenSaveUsePassword" under
-// HKEY_CURRENT_USER\Control Panel\Desktop, rounded to 16 bits. Raises 6 (and
-// leaves PasswordEnabled as it was) for a number beyond 16 bits.
+// HKEY_CURRENT_USER\Control Panel\Desktop, rounded to 16 bits; a number
+// beyond 16 bits gives 1 (on, as the password store reads it).
 void ReadPasswordEnabled();
 
 // Reads the platform's id into TheShowState().PlatformId. Errors pass silently.

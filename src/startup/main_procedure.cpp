@@ -66,6 +66,7 @@ int Main(const std::vector<std::string>& args, const Options& options) {
 
   const std::string text = ArgumentText(args);
   const std::string key = SwitchOf(text);
+  int status = 0;
   if (key == "/P") {
     EndIfWindowExists("Orbelune Preview");
     p.PreviewMode = true;
@@ -75,6 +76,8 @@ int Main(const std::vector<std::string>& args, const Options& options) {
   } else if (key == "/S") {
     EndIfWindowExists("Orbelune");
     trap([] { StartShow(); });
+    // The screen-saver machinery learns that the screen was not locked.
+    if (TheShowState().LockRefused) status = 1;
   } else if (key == "/A") {
     HWND parent = 0;
     trap([&] { parent = PasswordParentOf(text); });
@@ -84,7 +87,7 @@ int Main(const std::vector<std::string>& args, const Options& options) {
     trap([] { ShowFrmSetupModal(); });
   }
   trap([] { SetScreenPointer(PointerShape::Default); });
-  return 0;
+  return status;
 }
 
 }  // namespace orbelune

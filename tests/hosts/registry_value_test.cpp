@@ -10,6 +10,7 @@
 
 #include "core/runtime_error.h"
 #include "hosts/show_state.h"
+#include "platform/posix/password_store.h"
 #include "platform/registry.h"
 #include "support/test_support.h"
 
@@ -111,7 +112,9 @@ TEST_F(ReadRegistryValueTest, ThePasswordSettingIsTheValuesNumericPrefixIn16Bits
       {"the dword 1", REG_DWORD, Dword(1), 1, false},
       {"the dword 0", REG_DWORD, Dword(0), 0, false},
       {"raw bytes 01 00 00 00", REG_BINARY, {1, 0, 0, 0}, 0, false},
-      {"a number beyond 16 bits keeps the value", REG_SZ, Text("40000"), 7, true},
+      {"a number beyond 16 bits is on", REG_SZ, Text("40000"), 1, false},
+      {"a negative one too", REG_SZ, Text("-40000"), 1, false},
+      {"a half rounds to 0", REG_SZ, Text("0.5"), 0, false},
       {"text with no number", REG_SZ, Text("yes"), 0, false},
   };
   for (const auto& c : cases) {
@@ -125,6 +128,35 @@ TEST_F(ReadRegistryValueTest, ThePasswordSettingIsTheValuesNumericPrefixIn16Bits
     }
     EXPECT_EQ(overflow, c.overflow) << c.what;
     EXPECT_EQ(TheShowState().PasswordEnabled, c.enabled) << c.what;
+  }
+  TheShowState() = ShowState{};
+}
+
+// A flag that the show takes as off while the store (and with it the password
+// dialog and /a) takes it as on, or the other way round, would run a show
+// unprotected that the user had protected.
+TEST_F(ReadRegistryValueTest, TheShowAndThePasswordStoreReadTheFlagAlike) {
+  const struct {
+    const char* what;
+    std::uint32_t type;
+    std::vector<std::uint8_t> data;
+  } cases[] = {
+      {"string 1", REG_SZ, Text("1")},         {"string 0", REG_SZ, Text("0")},
+      {"string 40000", REG_SZ, Text("40000")}, {"string 70000", REG_SZ, Text("70000")},
+      {"string 0.7", REG_SZ, Text("0.7")},     {"string 0.5", REG_SZ, Text("0.5")},
+      {"blank then 1", REG_SZ, Text(" 1")},    {"no number", REG_SZ, Text("yes")},
+      {"dword 1", REG_DWORD, Dword(1)},        {"dword 0", REG_DWORD, Dword(0)},
+      {"dword 65536", REG_DWORD, Dword(65536)},
+      {"raw bytes 01 00 00 00", REG_BINARY, {1, 0, 0, 0}},
+      {"raw text 1", REG_BINARY, {'1', 0}},
+      {"expandable 1", 2, Text("1")},
+      {"1 then 300 blanks", REG_SZ, Text("1" + std::string(300, ' '))},
+  };
+  for (const auto& c : cases) {
+    Store("ScreenSaveUsePassword", c.type, c.data);
+    ReadPasswordEnabled();
+    const bool show = TheShowState().PasswordEnabled != 0;
+    EXPECT_EQ(ReadPasswordState(RegistryFilePath()).required, show) << c.what;
   }
   TheShowState() = ShowState{};
 }

@@ -102,7 +102,7 @@ void FrmShow::ReleaseWindowDC() {
 }
 
 void FrmShow::ShowModal() {
-  ShowForm_Load(*this);
+  if (!ShowForm_Load(*this)) return;
   // The other monitors' windows first: this one, shown last, takes the
   // keyboard.
   monitors_->ShowOthers();

@@ -57,7 +57,7 @@ class FrmShowWin : public ShowForm {
   }
 
   void ShowModal() {
-    ShowForm_Load(*this);
+    if (!ShowForm_Load(*this)) return;
     ::ShowWindow(hwnd_, SW_SHOW);
     ::SetForegroundWindow(hwnd_);
     activationDue_ = true;

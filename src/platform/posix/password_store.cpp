@@ -1,7 +1,6 @@
 #include "platform/posix/password_store.h"
 
-#include <cstdlib>
-
+#include "core/registry_flag.h"
 #include "platform/posix/password_hash.h"
 #include "platform/posix/registry_file.h"
 #include "platform/registry.h"
@@ -13,12 +12,9 @@ constexpr std::string_view kKey = "HKEY_CURRENT_USER\\Control Panel\\Desktop";
 constexpr std::string_view kHashName = "ScreenSave_Data";
 constexpr std::string_view kFlagName = "ScreenSaveUsePassword";
 
-// The flag as the show reads it: a dword, or a text whose number is not 0.
+// The flag read exactly as the show reads it.
 bool FlagIsOn(const RegistryValue* flag) {
-  if (!flag) return false;
-  if (flag->type == REG_DWORD) return flag->data.find_first_not_of('\0') != std::string::npos;
-  if (flag->type == REG_SZ) return std::atoi(flag->data.c_str()) != 0;
-  return false;
+  return flag && FlagTextIsOn(RegistryValueAsText(flag->type == REG_DWORD, flag->data));
 }
 
 // A REG_SZ's text without its terminating zero.

@@ -46,7 +46,36 @@ class RefusedWhenTakenAway {
   OwnWindowWatch owner_;
 };
 
+// The password as it stood when the show locked the screen.
+struct LockPassword {
+  std::optional<PasswordState> atStart;
+};
+
+LockPassword& TheLockPassword() {
+  static LockPassword password;
+  return password;
+}
+
+// The store as it is now; when it can no longer be checked against (made
+// unreadable or damaged during the show), the password the show locked with.
+PasswordState PasswordToCheck() {
+  PasswordState now = ReadPasswordState(RegistryFilePath());
+  const auto& atStart = TheLockPassword().atStart;
+  if (now.status != PasswordStatus::Set && atStart && atStart->status == PasswordStatus::Set)
+    return *atStart;
+  return now;
+}
+
 }  // namespace
+
+ScreenLock PrepareScreenLock(bool asked) {
+  PasswordState state = ReadPasswordState(RegistryFilePath());
+  ScreenLock lock{asked || state.required, std::nullopt};
+  if (state.status == PasswordStatus::Unreadable || (lock.required && state.status != PasswordStatus::Set))
+    lock.problem = CannotCheckReason(state);
+  TheLockPassword().atStart = std::move(state);
+  return lock;
+}
 
 int PwdChangePasswordA(std::string_view provider, HWND parent, int, int) {
   if (!SameRegistryName(provider, "SCRSAVE")) return kBadProvider;
@@ -61,7 +90,7 @@ int PwdChangePasswordA(std::string_view provider, HWND parent, int, int) {
 int VerifyScreenSavePwd(HWND owner) {
   if (!qApp) return 0;
   const DialogOwner dialogOwner(owner);
-  VerifyPasswordDialog dialog(ReadPasswordState(RegistryFilePath()), dialogOwner.widget());
+  VerifyPasswordDialog dialog(PasswordToCheck(), dialogOwner.widget());
   dialogOwner.Attach(dialog);
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.CentreOnScreen();

@@ -40,4 +40,7 @@ int VerifyScreenSavePwd(HWND owner) {
   return verify(win32::Native(owner));
 }
 
+// The system keeps the password and checks it in its own dialog.
+ScreenLock PrepareScreenLock(bool asked) { return ScreenLock{asked, std::nullopt}; }
+
 }  // namespace orbelune
