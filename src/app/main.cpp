@@ -7,6 +7,7 @@
 
 #include "core/error_trap.h"
 #include "platform/display.h"
+#include "platform/posix/standard_streams.h"
 #include "process/report_error.h"
 #include "startup/main_procedure.h"
 #include "startup/options.h"
@@ -28,6 +29,8 @@ void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything opens a file or writes an error.
+  orbelune::GuardStandardStreams();
   std::vector<std::string> args(argv + 1, argv + argc);
   // --help, --version and mistakes are answered without a display.
   const orbelune::Options options = orbelune::ParseOptions(args);

@@ -37,6 +37,9 @@ class LockedShowTest : public ShowTest {
   void ExpectLocked() {
     ASSERT_TRUE(show_->Running());
     EXPECT_TRUE(Animates()) << "the animation does not go on";
+    ExpectKeyboardHeld();
+  }
+  void ExpectKeyboardHeld() {
     bool held = false;
     for (int i = 0; i < 30 && !held; ++i) {
       held = !x_.GrabKeyboard();
@@ -74,6 +77,31 @@ TEST_F(LockedShowTest, ErrorsGoToStandardErrorInsteadOfAMessageBoxNoOneCouldAnsw
   ExpectLocked();
   TypePasswordAndEnd();
 }
+
+// Errors that nobody reads: standard error a pipe whose reader has gone (with
+// SIGPIPE at its default action), or closed; and, to show that the errors
+// come, a file.
+class UnreadErrorsTest : public LockedShowTest, public ::testing::WithParamInterface<ErrorStream> {};
+
+TEST_P(UnreadErrorsTest, DoNotEndTheShow) {
+  // A hand-edited speed whose arithmetic divides by zero: errors as it runs.
+  WriteFile(home_.file("orbelune.ini"), "[orbelune]\nPlayspeed=-32768\n");
+  StartShow(GetParam());
+  SleepSeconds(4.0);
+  // At that speed the flight hardly moves.
+  ASSERT_TRUE(show_->Running()) << show_->ErrorOutput();
+  ExpectKeyboardHeld();
+  if (GetParam() == ErrorStream::File) {
+    EXPECT_NE(show_->ErrorOutput().find("Show Image"), std::string::npos) << show_->ErrorOutput();
+  }
+  TypePasswordAndEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(ErrorOutput, UnreadErrorsTest,
+                         ::testing::Values(ErrorStream::UnreadPipe, ErrorStream::Closed, ErrorStream::File),
+                         [](const auto& p) {
+                           return std::string(p.param == ErrorStream::Closed ? "Closed" : p.param == ErrorStream::File ? "File" : "UnreadPipe");
+                         });
 
 TEST_F(LockedShowTest, ACloseRequestToTheShowAsksForThePassword) {
   StartShow();

@@ -20,7 +20,7 @@ inline constexpr const char* kPasswordDialog = "Orbelune: Password";
 class ShowTest : public ::testing::Test {
  protected:
   // Starts /s and waits until its window covers the screen and animates.
-  void StartShow();
+  void StartShow(ErrorStream errors = ErrorStream::File);
   Screenshot Black();
   // Waits until a window with the caption is on the screen (or gone).
   bool WaitForWindow(const char* caption, bool shown, double seconds);

@@ -20,7 +20,8 @@ namespace orbelune::test {
 
 std::string ConfigHome(const TempDir& home) { return home.file("config"); }
 
-ShowProcess::ShowProcess(const TempDir& home, const std::vector<std::string>& args)
+ShowProcess::ShowProcess(const TempDir& home, const std::vector<std::string>& args,
+                         ErrorStream errorStream)
     : errorFile_(home.file("stderr.log")) {
   const std::string program = home.file("orbelune");
   if (!std::filesystem::exists(program)) {
@@ -30,6 +31,8 @@ ShowProcess::ShowProcess(const TempDir& home, const std::vector<std::string>& ar
     std::filesystem::copy_file(help, home.file("orbelune.hlp"));
   }
   const std::string config = ConfigHome(home);
+  int unread[2] = {-1, -1};
+  if (errorStream == ErrorStream::UnreadPipe && ::pipe(unread) != 0) ADD_FAILURE() << "no pipe";
   pid_ = ::fork();
   if (pid_ == 0) {
     ::setenv("HOME", home.path().c_str(), 1);
@@ -37,14 +40,32 @@ ShowProcess::ShowProcess(const TempDir& home, const std::vector<std::string>& ar
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     // X errors that the toolkit would keep to itself are written out.
     ::setenv("QT_LOGGING_RULES", "qt.qpa.xcb.debug=true", 1);
-    const int errors = ::open(errorFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    if (errors >= 0) ::dup2(errors, STDERR_FILENO);
+    switch (errorStream) {
+      case ErrorStream::File:
+        if (const int errors = ::open(errorFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            errors >= 0)
+          ::dup2(errors, STDERR_FILENO);
+        break;
+      case ErrorStream::UnreadPipe:
+        ::close(unread[0]);
+        ::dup2(unread[1], STDERR_FILENO);
+        ::close(unread[1]);
+        break;
+      case ErrorStream::Closed:
+        ::close(STDERR_FILENO);
+        break;
+    }
+    // The default action of SIGPIPE, whatever the test's own is.
+    ::signal(SIGPIPE, SIG_DFL);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
+  // Nobody reads the pipe.
+  if (unread[0] >= 0) ::close(unread[0]);
+  if (unread[1] >= 0) ::close(unread[1]);
 }
 
 ShowProcess::~ShowProcess() {

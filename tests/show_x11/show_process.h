@@ -11,10 +11,15 @@
 
 namespace orbelune::test {
 
+// Where the process's standard error goes: a file the test reads, a pipe whose
+// reading end is closed, or nowhere (closed).
+enum class ErrorStream { File, UnreadPipe, Closed };
+
 class ShowProcess {
  public:
   // `home` holds the program copy, HOME and XDG_CONFIG_HOME (home/config).
-  ShowProcess(const TempDir& home, const std::vector<std::string>& args);
+  ShowProcess(const TempDir& home, const std::vector<std::string>& args,
+              ErrorStream errors = ErrorStream::File);
   ~ShowProcess();  // kills the process if it still runs
   ShowProcess(const ShowProcess&) = delete;
   ShowProcess& operator=(const ShowProcess&) = delete;
