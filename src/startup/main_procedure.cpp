@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/password.h"
 #include "platform/pointer.h"
+#include "platform/running_show.h"
 #include "platform/user.h"
 #include "process/program.h"
 #include "settings/settings_file.h"
@@ -74,7 +75,8 @@ int Main(const std::vector<std::string>& args, const Options& options) {
     trap([] { StartShow(); });
     EndProgram();
   } else if (key == "/S") {
-    EndIfWindowExists("Orbelune");
+    // Known by what only a show of ours sets, not by its caption.
+    if (ShowAlreadyRunning()) EndProgram();
     trap([] { StartShow(); });
     // The screen-saver machinery learns that the screen was not locked.
     if (TheShowState().LockRefused) status = 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "show_x11/show_fixture.h"
+#include "window_services/foreign_display.h"
 
 namespace orbelune::test {
 namespace {
@@ -90,13 +91,36 @@ TEST_F(ShowTest, JitterOfAPixelAndMovesInTheEdgeBandNeverEndIt) {
 
 TEST_F(ShowTest, ASecondShowEndsAtOnceWhileOneRuns) {
   StartShow();
-  TempDir otherHome;
-  ShowProcess second(otherHome, {"/s"});
-  ASSERT_TRUE(second.WaitForExit(kEndSeconds));
-  EXPECT_EQ(second.status(), 0);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"/s"}, {"/S", "99"}}) {
+    TempDir otherHome;
+    ShowProcess second(otherHome, args);
+    ASSERT_TRUE(second.WaitForExit(kEndSeconds)) << args[0];
+    EXPECT_EQ(second.status(), 0);
+  }
   EXPECT_TRUE(show_->Running());
   ASSERT_TRUE(Xdotool("key Escape"));
   ExpectEndsWithin(kEndSeconds);
+}
+
+// Another program's windows with the show's caption: a never-mapped 1 x 1
+// window and a mapped one (a terminal whose title was set so). Neither is a
+// show, and a show starts over them.
+TEST_F(ShowTest, WindowsOfAnotherProgramWithTheShowsCaptionAreNoShow) {
+  ForeignDisplay other;
+  for (const bool mapped : {false, true}) {
+    const xcb_window_t w = other.CreateWindow(mapped ? 200 : 1, mapped ? 100 : 1);
+    if (!mapped) xcb_unmap_window(other.get(), w);
+    xcb_change_property(other.get(), XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        8, "Orbelune");
+    other.Sync();
+    show_ = std::make_unique<ShowProcess>(home_, std::vector<std::string>{"/s"});
+    ASSERT_TRUE(WatchFlight(x_, 100).Seen()) << "no show";
+    ASSERT_TRUE(Xdotool("key Escape"));
+    ASSERT_TRUE(show_->WaitForExit(kEndSeconds)) << "the show goes on";
+    EXPECT_EQ(show_->status(), 0);
+    xcb_destroy_window(other.get(), w);
+    other.Sync();
+  }
 }
 
 TEST_F(ShowTest, WithAPasswordRequiredOnlyTheRightOneEndsItAndNoOtherWindowGetsAKey) {

@@ -138,12 +138,13 @@ TEST(FindWindowTest, FindsWindowsAtAnyDepthNearestTheRootFirst) {
   xcb_disconnect(c);
 }
 
+// The show is known by what only a show sets, not by its caption: the
+// show's own tests start a second one over it, and one over another
+// program's windows with its caption.
 TEST(SingleInstanceTest, ASecondStartOfAModeEndsAtOnceWithoutAMessage) {
   const struct { const char* caption; std::vector<std::string> args; } cases[] = {
       {"Orbelune Setup", {}},
       {"Orbelune Setup", {"/c:1234"}},
-      {"Orbelune", {"/s"}},
-      {"Orbelune", {"/S", "99"}},
       {"Orbelune Preview", {"/p", "1234"}},
   };
   for (const auto& c : cases) {

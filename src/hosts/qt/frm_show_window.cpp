@@ -15,6 +15,7 @@
 #include "hosts/show_state.h"
 #include "hosts/qt/show_window_look.h"
 #include "platform/qt/surface_widget.h"
+#include "platform/running_show.h"
 #include "platform/screen_saver_window.h"
 #include "platform/taskbar.h"
 #include "platform/text_canvas.h"
@@ -83,6 +84,7 @@ FrmShow::FrmShow() {
   // large as the screen that the load handler will make it cover.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
   SetScreenSaverWindow(static_cast<HWND>(winId()));
+  MarkRunningShow(static_cast<HWND>(winId()));
   KeepOffTaskbar(static_cast<HWND>(winId()));
   watch_ = std::make_unique<OwnWindowWatch>(static_cast<HWND>(winId()),
                                             [this](OwnWindowWatch::Act act) { TakenAway(act); });
