@@ -167,6 +167,22 @@ TEST_F(LockedShowTest, AnUnmappedShowIsShownAndRaisedAgainAndKeepsTheKeyboard) {
   EXPECT_EQ(witness.KeysReceived(), 0) << "a key reached another program";
 }
 
+// Another program unmaps the show and grabs the keyboard right after, to
+// catch the password: it never gets the keyboard, and the show still takes
+// the password.
+TEST_F(LockedShowTest, AnotherProgramThatUnmapsTheShowCannotTakeTheKeyboard) {
+  StartShow();
+  for (int i = 0; i < 4; ++i) {
+    xcb_unmap_window(x_.get(), static_cast<xcb_window_t>(window_));
+    const bool took = x_.GrabKeyboard();
+    if (took) x_.UngrabKeyboard();
+    EXPECT_FALSE(took) << "try " << i << ": another program took the keyboard";
+    ASSERT_TRUE(WaitForWindow("Orbelune", true, kEndSeconds)) << "the show stays off the screen";
+  }
+  ExpectLocked();
+  TypePasswordAndEnd();
+}
+
 TEST_F(LockedShowTest, ADestroyedShowEndsEvenWhileItsPasswordDialogIsOpen) {
   StartShow();
   AskForPassword();

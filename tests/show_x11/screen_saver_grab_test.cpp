@@ -76,6 +76,18 @@ TEST_F(ScreenSaverGrabTest, AGrabLostWhileTheShowRunsIsTakenBack) {
   EXPECT_FALSE(other_.GrabKeyboard());
 }
 
+// Any client may unmap any window. A grab that ended with the window's map
+// left another program a moment to take the keyboard in, before the show
+// noticed: it never noticed in time.
+TEST_F(ScreenSaverGrabTest, AnUnmapByAnotherProgramLeavesItNoMomentToGrabIn) {
+  Running(1);
+  ASSERT_TRUE(WaitForScreenSaverGrab());
+  xcb_unmap_window(other_.get(), static_cast<xcb_window_t>(window_.winId()));
+  const bool took = other_.GrabKeyboard();  // right after the unmap, on the same connection
+  if (took) other_.UngrabKeyboard();
+  EXPECT_FALSE(took) << "another program took the keyboard";
+}
+
 TEST_F(ScreenSaverGrabTest, NoGrabIsAskedForUnlessTheShowSaysSo) {
   EXPECT_FALSE(WaitForScreenSaverGrab());
   EXPECT_TRUE(other_.GrabKeyboard());

@@ -1,8 +1,10 @@
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <memory>
 
@@ -17,11 +19,15 @@ namespace {
 constexpr double kRetrySeconds = 0.02;
 constexpr int kCheckMilliseconds = 250;
 
+class RootInput;
+
 struct GrabState {
   HWND window = 0;
+  xcb_window_t root = XCB_WINDOW_NONE;  // the root window of the show window's screen
   bool wanted = false;   // SPI_SETSCREENSAVERRUNNING 1 is in force
   bool waiting = false;  // WaitForScreenSaverGrab is on the stack
   QPointer<QTimer> keeper;  // owned by the application
+  RootInput* rootInput = nullptr;  // while the grab is wanted; ours
 };
 
 GrabState& TheGrab() {
@@ -33,14 +39,24 @@ GrabState& TheGrab() {
 // to the client that grabbed.
 xcb_connection_t* QtConnection() { return ToolkitConnection(); }
 
-// Both grabs report our own windows' input to them as usual (owner events),
-// so the password dialog still gets its keys and clicks; everything else on
-// the screen comes to the show window instead of another program. Taking a
-// grab this client already holds just renews it.
-bool TryGrab(xcb_connection_t* c, xcb_window_t window) {
+xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
+  std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+      xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);
+  return geometry ? geometry->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
+}
+
+// Both grabs are taken on the root window, which no client can unmap: a grab
+// on the show window ends when its window is unmapped, and any client may
+// unmap any window (another program that grabbed right after that got the
+// typed password). Both report our own windows' input to them as usual
+// (owner events), so the password dialog still gets its keys and clicks;
+// what comes anywhere else is reported to us on the root window, and
+// RootInput hands it to our windows. Taking a grab this client already holds
+// just renews it.
+bool TryGrab(xcb_connection_t* c, xcb_window_t root) {
   std::unique_ptr<xcb_grab_keyboard_reply_t, decltype(&std::free)> keyboard(
       xcb_grab_keyboard_reply(c,
-                              xcb_grab_keyboard(c, 1, window, XCB_CURRENT_TIME,
+                              xcb_grab_keyboard(c, 1, root, XCB_CURRENT_TIME,
                                                 XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
                               nullptr),
       &std::free);
@@ -49,7 +65,7 @@ bool TryGrab(xcb_connection_t* c, xcb_window_t window) {
       XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW;
   std::unique_ptr<xcb_grab_pointer_reply_t, decltype(&std::free)> pointer(
       xcb_grab_pointer_reply(c,
-                             xcb_grab_pointer(c, 1, window, kPointerEvents, XCB_GRAB_MODE_ASYNC,
+                             xcb_grab_pointer(c, 1, root, kPointerEvents, XCB_GRAB_MODE_ASYNC,
                                               XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
                                               XCB_CURRENT_TIME),
                              nullptr),
@@ -59,10 +75,72 @@ bool TryGrab(xcb_connection_t* c, xcb_window_t window) {
 }
 
 bool GrabNow() {
-  const GrabState& g = TheGrab();
+  GrabState& g = TheGrab();
   xcb_connection_t* c = QtConnection();
-  return g.wanted && g.window != 0 && c && TryGrab(c, g.window);
+  if (!g.wanted || g.window == 0 || !c) return false;
+  if (g.root == XCB_WINDOW_NONE) g.root = RootOf(c, static_cast<xcb_window_t>(g.window));
+  return g.root != XCB_WINDOW_NONE && TryGrab(c, g.root);
 }
+
+// The window of ours that input belongs to: the modal one (the password
+// dialog) when one is up, else the one that has the focus, else the show.
+QWindow* InputWindow() {
+  if (QWindow* modal = QGuiApplication::modalWindow()) return modal;
+  if (QWindow* focus = QGuiApplication::focusWindow()) return focus;
+  for (QWindow* w : QGuiApplication::topLevelWindows())
+    if (w->handle() && w->winId() == TheGrab().window) return w;
+  return nullptr;
+}
+
+// Input that the grabs report on the root window: typed while another
+// program's window had the focus, or with the pointer over one. The toolkit
+// knows no root window and would drop it; it goes to our input window
+// instead, which takes the focus back. Before a key or a button is acted on,
+// the grab is made sure of: an event that comes while it cannot be had is
+// dropped.
+class RootInput final : public QAbstractNativeEventFilter {
+ public:
+  RootInput() { qGuiApp->installNativeEventFilter(this); }
+  ~RootInput() override {
+    if (qGuiApp) qGuiApp->removeNativeEventFilter(this);
+  }
+  RootInput(const RootInput&) = delete;
+  RootInput& operator=(const RootInput&) = delete;
+
+  bool nativeEventFilter(const QByteArray& type, void* raw, qintptr*) override {
+    if (type != "xcb_generic_event_t" || !TheGrab().wanted) return false;
+    auto* event = static_cast<xcb_generic_event_t*>(raw);
+    // What another client merely sent is left as it is.
+    switch (event->response_type) {
+      case XCB_KEY_PRESS:
+      case XCB_BUTTON_PRESS:
+        if (!GrabNow()) return true;
+        return Retarget(reinterpret_cast<xcb_key_press_event_t*>(event));
+      case XCB_KEY_RELEASE:
+      case XCB_BUTTON_RELEASE:
+      case XCB_MOTION_NOTIFY:
+        // Same layout for all five.
+        return Retarget(reinterpret_cast<xcb_key_press_event_t*>(event));
+      default:
+        return false;
+    }
+  }
+
+ private:
+  static bool Retarget(xcb_key_press_event_t* e) {
+    if (e->event != TheGrab().root) return false;
+    QWindow* target = InputWindow();
+    if (!target) return true;
+    const QPoint origin = target->mapToGlobal(QPoint(0, 0)) * target->devicePixelRatio();
+    e->event = static_cast<xcb_window_t>(target->winId());
+    e->child = XCB_WINDOW_NONE;
+    e->event_x = static_cast<std::int16_t>(e->root_x - origin.x());
+    e->event_y = static_cast<std::int16_t>(e->root_y - origin.y());
+    e->same_screen = 1;
+    if (target != QGuiApplication::focusWindow()) target->requestActivate();
+    return false;
+  }
+};
 
 void Release() {
   GrabState& g = TheGrab();
@@ -92,6 +170,7 @@ void SetScreenSaverWindow(HWND window) {
   GrabState& g = TheGrab();
   if (g.window != window && g.wanted) Release();
   g.window = window;
+  g.root = XCB_WINDOW_NONE;
 }
 
 bool ScreenSaverRunning() { return TheGrab().wanted; }
@@ -119,6 +198,7 @@ int SystemParametersInfoA(unsigned action, unsigned param, void* value, unsigned
   GrabState& g = TheGrab();
   if (param != 0) {
     g.wanted = true;
+    if (!g.rootInput && qGuiApp) g.rootInput = new RootInput;
     // The window may not be on the screen yet; the show waits for the grab
     // before its first frame (WaitForScreenSaverGrab).
     GrabNow();
@@ -126,6 +206,8 @@ int SystemParametersInfoA(unsigned action, unsigned param, void* value, unsigned
   }
   const bool was = g.wanted;
   g.wanted = false;
+  delete g.rootInput;
+  g.rootInput = nullptr;
   if (was) Release();
   return 1;
 }
