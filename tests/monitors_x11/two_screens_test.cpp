@@ -119,5 +119,31 @@ TEST_F(TwoScreensTest, WithAPasswordAKeyOnTheSecondScreenAsksOnTheFirst) {
   ExpectEndsWithin(kEndSeconds);
 }
 
+// Another program unmaps the second screen's window, then maps a window of
+// its own over it: each time the show's window is back over that screen at
+// once, as the first screen's is.
+TEST_F(TwoScreensTest, TheSecondScreensWindowIsKeptOnTopLikeTheFirst) {
+  RequirePassword(home_, "sesame");
+  StartShow();
+  xcb_connection_t* c = second_->get();
+  xcb_unmap_window(c, monitor_);
+  second_->Sync();
+  SleepSeconds(0.1);
+  EXPECT_TRUE(second_->IsViewable(monitor_)) << "the second screen shows the desktop";
+  const xcb_window_t over = xcb_generate_id(c);
+  const std::uint32_t values[] = {1};
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, over, second_->root(), 0, 0, 300, 200, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, values);
+  xcb_map_window(c, over);
+  second_->Sync();
+  SleepSeconds(0.1);
+  EXPECT_TRUE(second_->IsOnTop(monitor_)) << "another window covers the second screen";
+  ASSERT_TRUE(Xdotool("key x"));
+  ASSERT_TRUE(WaitForDialog(*first_, kEndSeconds)) << "no password dialog on the first screen";
+  ASSERT_TRUE(Xdotool("type --delay 30 sesame"));
+  ASSERT_TRUE(Xdotool("key Return"));
+  ExpectEndsWithin(kEndSeconds);
+}
+
 }  // namespace
 }  // namespace orbelune::test

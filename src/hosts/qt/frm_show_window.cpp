@@ -91,6 +91,7 @@ FrmShow::FrmShow() {
 }
 
 FrmShow::~FrmShow() {
+  guard_.reset();
   SetScreenSaverWindow(0);
   monitors_.reset();
   ReleaseWindowDC();
@@ -110,6 +111,11 @@ void FrmShow::ShowModal() {
   monitors_->ShowOthers();
   showFullScreen();
   activateWindow();
+  guard_ = std::make_unique<StackGuard>([this] {
+    std::vector<KeptWindow> kept{KeptWindow{this, place_}};
+    monitors_->AddKept(kept);
+    return kept;
+  });
   activationDue_ = true;
   while (!closed_) {
     if (activationDue_) {
@@ -126,13 +132,14 @@ void FrmShow::ShowModal() {
 void FrmShow::Cover(const ShowMonitors::Lead& lead) {
   if (lead.screen) {
     setScreen(lead.screen);
-    setGeometry(lead.geometry);
+    place_ = lead.geometry;
   } else {
     const int width = ToInt16(GetSystemMetrics(SM_CXSCREEN));
     const int height = ToInt16(GetSystemMetrics(SM_CYSCREEN));
     const qreal ratio = devicePixelRatioF();
-    setGeometry(0, 0, static_cast<int>(width / ratio), static_cast<int>(height / ratio));
+    place_ = QRect(0, 0, static_cast<int>(width / ratio), static_cast<int>(height / ratio));
   }
+  setGeometry(place_);
   Form_Resize();
 }
 
@@ -245,6 +252,7 @@ void FrmShow::closeEvent(QCloseEvent* e) {
   }
   ShowForm_Unload(*this);
   closed_ = true;
+  guard_.reset();
   e->accept();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/gdi.h"
 #include "platform/qt/covered_window.h"
 #include "platform/own_window_watch.h"
+#include "platform/x11/stack_guard.h"
 
 namespace orbelune {
 
@@ -72,6 +73,8 @@ class FrmShow : public CoveredWindow, public ShowForm, public ShowInput {
   bool leadFlies_ = false;  // this window's surface has room for a flight
   HDC windowDC_ = 0;
   std::unique_ptr<OwnWindowWatch> watch_;  // what other programs do to the window
+  std::unique_ptr<StackGuard> guard_;  // keeps the show's windows on top, whole
+  QRect place_;  // where this window belongs, in the toolkit's units
   bool windowGone_ = false;  // another program destroyed the native window
   bool activationDue_ = false;  // the frame loop is to start from the modal loop
   bool closed_ = false;

@@ -33,6 +33,7 @@ MonitorWindow::MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geom
   // Before the native window exists, so that it is made on that screen's X
   // screen.
   if (screen) setScreen(screen);
+  place_ = geometry;
   setGeometry(geometry);
   surface_ = new SurfaceWidget(this);
   surface_->setFocusPolicy(Qt::NoFocus);

@@ -27,6 +27,8 @@ class MonitorWindow : public CoveredWindow {
   ~MonitorWindow() override;  // releases what Build made
 
   const ShowArea& Area() const { return area_; }
+  // Where it belongs, in the toolkit's units.
+  QRect Belongs() const { return place_; }
   // The load's part: the run values, the surface size and Make_DCs. Its
   // errors, like its frames', are not reported: the primary's run reports
   // the same ones.
@@ -50,6 +52,7 @@ class MonitorWindow : public CoveredWindow {
  private:
   ShowInput& show_;
   ShowArea area_;
+  QRect place_;
   Engine engine_;
   std::unique_ptr<TextCanvas> canvas_;
   SurfaceWidget* surface_ = nullptr;

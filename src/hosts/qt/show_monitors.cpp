@@ -32,6 +32,10 @@ void ShowMonitors::BuildOthers() {
   }
 }
 
+void ShowMonitors::AddKept(std::vector<KeptWindow>& kept) const {
+  for (const auto& w : others_) kept.push_back(KeptWindow{w.get(), w->Belongs()});
+}
+
 void ShowMonitors::ShowOthers() {
   for (auto& w : others_) w->ShowOver();
 }

@@ -11,6 +11,7 @@
 
 #include "hosts/qt/monitor_list.h"
 #include "hosts/qt/monitor_window.h"
+#include "platform/x11/stack_guard.h"
 
 class QScreen;
 
@@ -36,6 +37,8 @@ class ShowMonitors {
   void ShowOthers();
   void PlaceOthers();
   void ReleaseOthers();
+  // The other monitors' windows and their places, to be kept on top.
+  void AddKept(std::vector<KeptWindow>& kept) const;
   // Called before each pass of the frame loop: follows a change of monitors,
   // calling `coverLead` when the show window must cover another area, and
   // lists the other windows' engines that fly. The pass is paced once: by

@@ -6,7 +6,10 @@
 namespace orbelune {
 
 void MakeShowWindow(QWidget& window) {
-  window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  // No window manager places, frames, stacks or reparents it: the show keeps
+  // itself over everything (StackGuard), as screen lockers' windows do.
+  window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                        Qt::X11BypassWindowManagerHint);
   QPalette black = window.palette();
   black.setColor(QPalette::Window, Qt::black);
   window.setPalette(black);

@@ -11,6 +11,7 @@
 #include "platform/qt/dialog_owner.h"
 #include "platform/qt/verify_password_dialog.h"
 #include "platform/registry.h"
+#include "platform/screen_saver_window.h"
 
 namespace orbelune {
 namespace {
@@ -93,6 +94,9 @@ int VerifyScreenSavePwd(HWND owner) {
   VerifyPasswordDialog dialog(PasswordToCheck(), dialogOwner.widget());
   dialogOwner.Attach(dialog);
   dialog.setWindowModality(Qt::ApplicationModal);
+  // Over a show that holds the screen no window manager stacks it: the show
+  // keeps itself on top, with this dialog above it.
+  if (ScreenSaverRunning()) dialog.setWindowFlag(Qt::X11BypassWindowManagerHint);
   dialog.CentreOnScreen();
   const ArrowPointer arrow;
   const RefusedWhenTakenAway refused(dialog, owner);

@@ -1,0 +1,206 @@
+// The guard reads on a connection of its own (it selects the roots'
+// substructure events, which would change the toolkit's own selection on
+// them) and asks for the changes on the toolkit's connection, which owns the
+// windows. Any change of the stacking makes it look: when everything is in
+// place (after our own raises) it asks for nothing, so raises never chase
+// each other.
+//
+// The Composite extension's overlay window would be a place above every
+// ordinary window, but not one others cannot cover: any client may ask for
+// it and put windows of its own into it, and a compositing manager draws the
+// whole screen there, so a show in it would fight the desktop's compositor.
+// Keeping the show's own windows on top works with and without one.
+#include "platform/x11/stack_guard.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/x11/qt_connection.h"
+#include "platform/x11/x_connection.h"
+#include "platform/x11/x_reply.h"
+
+namespace orbelune {
+namespace {
+
+struct Place {
+  xcb_window_t window = XCB_WINDOW_NONE;
+  std::int16_t x = 0, y = 0;
+  std::uint16_t width = 0, height = 0;
+};
+
+// The place in the display's pixels.
+Place NativePlace(const KeptWindow& k) {
+  const qreal ratio = k.widget->devicePixelRatioF();
+  const auto px = [ratio](int v) { return static_cast<int>(v * ratio + 0.5); };
+  return Place{static_cast<xcb_window_t>(k.widget->winId()),
+               static_cast<std::int16_t>(px(k.place.x())), static_cast<std::int16_t>(px(k.place.y())),
+               static_cast<std::uint16_t>(px(k.place.width())),
+               static_cast<std::uint16_t>(px(k.place.height()))};
+}
+
+bool Contains(const std::vector<xcb_window_t>& list, xcb_window_t w) {
+  return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+}  // namespace
+
+struct StackGuard::Impl {
+  explicit Impl(KeptWindows k) : kept(std::move(k)) {
+    if (!x || !ToolkitConnection()) return;
+    for (auto s = xcb_setup_roots_iterator(xcb_get_setup(x.get())); s.rem; xcb_screen_next(&s)) {
+      const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+      xcb_change_window_attributes(x.get(), s.data->root, XCB_CW_EVENT_MASK, &mask);
+      roots.push_back(s.data->root);
+    }
+    xcb_flush(x.get());
+    notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(x.get()),
+                                                 QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, &context, [this] { Drain(); });
+    QTimer::singleShot(0, &context, [this] { Drain(); });
+  }
+
+  // Our windows now: those kept in place, and every other visible window of
+  // the program (dialogs), which goes above them.
+  void Learn() {
+    places.clear();
+    ours.clear();
+    above.clear();
+    for (const KeptWindow& k : kept())
+      if (k.widget && k.widget->isVisible() && k.widget->testAttribute(Qt::WA_WState_Created))
+        places.push_back(NativePlace(k));
+    for (const Place& p : places) ours.push_back(p.window);
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+      if (!w->handle() || !w->isVisible()) continue;
+      const auto id = static_cast<xcb_window_t>(w->winId());
+      if (!Contains(ours, id)) above.push_back(id);
+    }
+    ours.insert(ours.end(), above.begin(), above.end());
+  }
+
+  const Place* Kept(xcb_window_t w) const {
+    for (const Place& p : places)
+      if (p.window == w) return &p;
+    return nullptr;
+  }
+
+  static bool Stacking(const xcb_generic_event_t* event) {
+    switch (event->response_type & 0x7f) {
+      case XCB_MAP_NOTIFY:
+      case XCB_UNMAP_NOTIFY:
+      case XCB_CIRCULATE_NOTIFY:
+      case XCB_REPARENT_NOTIFY:
+      case XCB_CONFIGURE_NOTIFY:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void Drain() {
+    bool changed = false;
+    while (XReply<xcb_generic_event_t> event{xcb_poll_for_event(x.get())})
+      changed = Stacking(event.get()) || changed;
+    if (!changed) return;
+    Learn();
+    if (!InPlace()) Restore();
+  }
+
+  // Whether every kept window is a child of its root, in its place and
+  // viewable, with no viewable window of another program above it and none
+  // of the program's other windows below it. Asks only: our own raises
+  // then find everything in place and ask for nothing more.
+  bool InPlace() {
+    xcb_connection_t* c = x.get();
+    for (const Place& p : places) {
+      XReply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c, xcb_get_geometry(c, p.window), nullptr));
+      XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, p.window), nullptr));
+      XReply<xcb_get_window_attributes_reply_t> a(
+          xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, p.window), nullptr));
+      if (!g || !tree || !a) continue;  // gone: the show notices that itself
+      if (tree->parent != tree->root || g->x != p.x || g->y != p.y || g->width != p.width ||
+          g->height != p.height || a->map_state != XCB_MAP_STATE_VIEWABLE)
+        return false;
+    }
+    for (const xcb_window_t root : roots)
+      if (!StackedWell(root)) return false;
+    return true;
+  }
+
+  bool StackedWell(xcb_window_t root) {
+    xcb_connection_t* c = x.get();
+    XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+    if (!tree) return true;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    // Bottom to top.
+    int firstKept = count;
+    for (int i = 0; i < count && firstKept == count; ++i)
+      if (Kept(children[i])) firstKept = i;
+    std::vector<xcb_get_window_attributes_cookie_t> asked;
+    for (int i = firstKept; i < count; ++i)
+      asked.push_back(xcb_get_window_attributes(c, children[i]));
+    bool well = true, dialogSeen = false;
+    for (int i = firstKept; i < count; ++i) {
+      XReply<xcb_get_window_attributes_reply_t> a(
+          xcb_get_window_attributes_reply(c, asked[static_cast<std::size_t>(i - firstKept)], nullptr));
+      const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+      if (Kept(children[i])) {
+        well = well && !dialogSeen;
+      } else if (Contains(above, children[i])) {
+        dialogSeen = dialogSeen || viewable;
+      } else {
+        well = well && !viewable;
+      }
+    }
+    return well;
+  }
+
+  // Each kept window a child of its root, in its place, mapped, then raised;
+  // the program's other windows above them.
+  void Restore() {
+    xcb_connection_t* c = ToolkitConnection();
+    if (!c || places.empty()) return;
+    for (const Place& p : places) {
+      XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), p.window), nullptr));
+      if (!tree) continue;  // gone
+      if (tree->parent != tree->root) xcb_reparent_window(c, p.window, tree->root, p.x, p.y);
+      const std::uint32_t values[] = {static_cast<std::uint32_t>(p.x), static_cast<std::uint32_t>(p.y),
+                                      p.width, p.height, XCB_STACK_MODE_ABOVE};
+      xcb_configure_window(c, p.window,
+                           XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                               XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
+                           values);
+      xcb_map_window(c, p.window);
+    }
+    for (const xcb_window_t w : above) {
+      const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
+      xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    }
+    xcb_flush(c);
+  }
+
+  KeptWindows kept;
+  XConnection x;
+  std::vector<xcb_window_t> roots;
+  std::vector<Place> places;
+  std::vector<xcb_window_t> ours, above;
+  QObject context;  // ends the queued calls with the guard
+  std::unique_ptr<QSocketNotifier> notifier;
+};
+
+StackGuard::StackGuard(KeptWindows kept) : impl_(std::make_unique<Impl>(std::move(kept))) {}
+
+StackGuard::~StackGuard() = default;
+
+void StackGuard::Restore() {
+  impl_->Learn();
+  impl_->Restore();
+}
+
+}  // namespace orbelune
