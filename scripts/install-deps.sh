@@ -8,7 +8,7 @@ PACKAGES="cmake ninja-build g++ pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libxcb1-dev libxcb-shm0-dev libcrypt-dev libwebp-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openbox
   xscreensaver xscreensaver-data
   dpkg-dev file desktop-file-utils appstream man-db
   googletest g++-mingw-w64-x86-64-posix wine64"

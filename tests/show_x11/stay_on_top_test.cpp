@@ -10,49 +10,13 @@
 #include <cstdio>
 #include <string>
 
+#include "show_x11/attacks.h"
 #include "show_x11/show_fixture.h"
 
 namespace orbelune::test {
 namespace {
 
-constexpr std::uint32_t kGreen = 0x00FF00;
 constexpr const char* kPassword = "sesame";
-
-int GreenPixels(const Screenshot& s) {
-  int n = 0;
-  for (const std::uint32_t p : s.pixels) n += (p & 0xFFFFFF) == kGreen;
-  return n;
-}
-
-// The attacker: a connection of its own and green windows.
-class Attacker {
- public:
-  explicit Attacker(XClient& x) : x_(x) {}
-  xcb_window_t Window(int x, int y, int width, int height, bool overrideRedirect) {
-    xcb_connection_t* c = x_.get();
-    const xcb_window_t w = xcb_generate_id(c);
-    const std::uint32_t values[] = {kGreen, overrideRedirect ? 1u : 0u};
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, x_.root(), static_cast<std::int16_t>(x),
-                      static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
-                      static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
-    xcb_map_window(c, w);
-    x_.Sync();
-    return w;
-  }
-  void Configure(xcb_window_t w, std::uint16_t mask, std::vector<std::uint32_t> values) {
-    xcb_configure_window(x_.get(), w, mask, values.data());
-    x_.Sync();
-  }
-
- private:
-  XClient& x_;
-};
-
-struct Attack {
-  const char* name;
-  void (*act)(Attacker& a, XClient& x, xcb_window_t show, xcb_window_t desktop);
-};
 
 class StayOnTopTest : public ShowTest, public ::testing::WithParamInterface<Attack> {
  protected:
@@ -100,40 +64,8 @@ TEST_P(StayOnTopTest, TheDesktopShowsNoLongerThanAFrameOrTwo) {
   ExpectHeldAndEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByAnotherProgram, StayOnTopTest,
-    ::testing::Values(
-        Attack{"ReparentsItIntoAWindowOfItsOwn",
-               [](Attacker& a, XClient& x, xcb_window_t show, xcb_window_t) {
-                 const xcb_window_t box = a.Window(0, 0, 200, 200, false);
-                 xcb_reparent_window(x.get(), show, box, 0, 0);
-                 x.Sync();
-               }},
-        Attack{"MapsAnOverrideRedirectWindowOverIt",
-               [](Attacker& a, XClient& x, xcb_window_t, xcb_window_t) {
-                 a.Window(0, 0, x.screenWidth(), x.screenHeight(), true);
-               }},
-        Attack{"LowersIt",
-               [](Attacker& a, XClient&, xcb_window_t show, xcb_window_t) {
-                 a.Configure(show, XCB_CONFIG_WINDOW_STACK_MODE, {XCB_STACK_MODE_BELOW});
-               }},
-        Attack{"MovesIt",
-               [](Attacker& a, XClient&, xcb_window_t show, xcb_window_t) {
-                 a.Configure(show, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, {400, 300});
-               }},
-        Attack{"ResizesIt",
-               [](Attacker& a, XClient&, xcb_window_t show, xcb_window_t) {
-                 a.Configure(show, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, {100, 100});
-               }},
-        Attack{"RaisesAWindowOfItsOwn",
-               [](Attacker& a, XClient&, xcb_window_t, xcb_window_t desktop) {
-                 a.Configure(desktop, XCB_CONFIG_WINDOW_STACK_MODE, {XCB_STACK_MODE_ABOVE});
-               }},
-        Attack{"MapsANewWindow",
-               [](Attacker& a, XClient& x, xcb_window_t, xcb_window_t) {
-                 a.Window(0, 0, x.screenWidth(), x.screenHeight(), false);
-               }}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, StayOnTopTest, ::testing::ValuesIn(kAttacks),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StayOnTopTest, ThePasswordDialogStaysOverTheShowWhenTheShowIsLowered) {
   StartShow();
