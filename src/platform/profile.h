@@ -10,12 +10,43 @@
 // holding a line break is refused: it would leave its line. Only a regular
 // file is read (anything else reads as missing) or written.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <span>
 #include <string_view>
 
 namespace orbelune {
+
+// The largest profile file that is read or written: far more than settings
+// take. A larger file is not read (its keys read as missing) nor written, so
+// a huge or endless file never holds up or exhausts the program.
+inline constexpr std::size_t kMaxProfileBytes = std::size_t{1} << 20;
+
+// A profile file read once, for several look-ups by the rules of
+// GetPrivateProfileStringA (the settings' eleven keys read the file once,
+// not eleven times).
+class ProfileSnapshot {
+ public:
+  explicit ProfileSnapshot(const std::string& path);
+  ~ProfileSnapshot();
+  ProfileSnapshot(const ProfileSnapshot&) = delete;
+  ProfileSnapshot& operator=(const ProfileSnapshot&) = delete;
+
+  std::string Get(std::string_view section, std::string_view key, std::string_view defaultText,
+                  std::size_t bufferSize) const;
+  // Why a file that is there was not read (larger than kMaxProfileBytes), in
+  // words for the user; empty when there is nothing to say.
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string problem_;
+};
+
+// Why a file of `path` is not read or written: it is larger than the limit.
+std::string TooLargeProblem(const std::string& path);
 
 // At most bufferSize - 1 bytes of the value, never ending inside a UTF-8
 // character. (The count the Win32 call returns is the result's size.)

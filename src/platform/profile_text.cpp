@@ -1,6 +1,11 @@
 #include "platform/profile_text.h"
 
 namespace orbelune {
+
+std::string TooLargeProblem(const std::string& path) {
+  return path + " is larger than " + std::to_string(kMaxProfileBytes >> 20) +
+         " MB, far more than settings take";
+}
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }

@@ -56,15 +56,16 @@ Settings DefaultSettings() {
   return settings;
 }
 
-void LoadSettings(Settings& settings, const std::string& path) {
+std::optional<std::string> LoadSettings(Settings& settings, const std::string& path) {
   const ErrorTrap quietly = ErrorTrap::Silent();
+  const ProfileSnapshot file(path);
   for (const Key& key : kKeys) {
     quietly([&] {
-      Assign(settings, key,
-             GetPrivateProfileStringA(kSettingsSection, key.name, key.defaultText, kBufferSize,
-                                      path));
+      Assign(settings, key, file.Get(kSettingsSection, key.name, key.defaultText, kBufferSize));
     });
   }
+  if (file.Problem().empty()) return std::nullopt;
+  return "Orbelune did not read its settings: " + file.Problem() + ". The default settings are used.";
 }
 
 std::optional<ProfileWriteError> SaveSettings(const Settings& settings, const std::string& path) {

@@ -13,10 +13,12 @@ namespace orbelune {
 inline constexpr const char* kSettingsSection = "orbelune";
 inline constexpr const char* kSettingsFileName = "orbelune.ini";
 
-// Fills every field from the file. A missing file, section or key gives the
-// key's default; a number beyond 16 bits leaves its field as it was; a value
-// without a numeric prefix reads as 0. Never fails.
-void LoadSettings(Settings& settings, const std::string& path);
+// Fills every field from the file, read once. A missing file, section or key
+// gives the key's default; a number beyond 16 bits leaves its field as it
+// was; a value without a numeric prefix reads as 0. Never fails. A file too
+// large to be settings (over kMaxProfileBytes) is not read: every key takes
+// its default, and the sentence that tells the user so is returned.
+std::optional<std::string> LoadSettings(Settings& settings, const std::string& path);
 
 // The record as a fresh installation has it: every key's default.
 Settings DefaultSettings();

@@ -1,6 +1,9 @@
 #include "startup/main_procedure.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "core/error_trap.h"
 #include "hosts/show_state.h"
@@ -60,7 +63,11 @@ int Main(const std::vector<std::string>& args, const Options& options) {
     p.SettingsPath = files.save;
   });
   // Even without a settings file the record gets every key's default.
-  trap([&] { LoadSettings(p.settings, files.load); });
+  std::optional<std::string> settingsProblem;
+  trap([&] { settingsProblem = LoadSettings(p.settings, files.load); });
+  // Said on standard error in every mode; a box only over the settings
+  // dialog, since one before a show would hold the screen's lock back.
+  if (settingsProblem) std::fprintf(stderr, "orbelune: %s\n", settingsProblem->c_str());
   p.PreviewMode = false;
 
   if (const auto status = RunPlatformMode(options, args)) return *status;
@@ -86,6 +93,7 @@ int Main(const std::vector<std::string>& args, const Options& options) {
     trap([&] { ChangeScreenSaverPassword(parent); });
   } else {
     EndIfWindowExists("Orbelune Setup");
+    if (settingsProblem) trap([&] { MsgBox(*settingsProblem, MB_ICONEXCLAMATION, kProgramTitle); });
     trap([] { ShowFrmSetupModal(); });
   }
   trap([] { SetScreenPointer(PointerShape::Default); });

@@ -334,5 +334,29 @@ TEST(RegistryTest, BadLinesInAStoreArePassedOverAndTheRestIsRead) {
     EXPECT_EQ(Query(name).status, ERROR_FILE_NOT_FOUND) << name;
 }
 
+// A key named twice (in another letter case) gathers the values of both, a
+// value named twice the later one's data under its first spelling; a store of
+// thousands of values reads them all (in time that grows with its size).
+TEST(RegistryTest, KeysAndValuesNamedTwiceAreOneAndTheLaterDataWins) {
+  ScopedRegistry registry;
+  std::filesystem::create_directories(std::filesystem::path(registry.file()).parent_path());
+  std::string text =
+      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n\"First\"=\"1\"\n"
+      "[HKEY_CURRENT_USER\\Control Panel\\Other]\n\"Elsewhere\"=\"x\"\n"
+      "[hkey_current_user\\control panel\\desktop]\n\"FIRST\"=\"2\"\n\"Second\"=\"3\"\n";
+  for (int i = 0; i < 30000; ++i) text += "\"Many" + std::to_string(i) + "\"=dword:00000001\n";
+  WriteFile(registry.file(), text);
+  EXPECT_EQ(Query("First").data, std::string("2", 2));
+  EXPECT_EQ(Query("Second").data, std::string("3", 2));
+  EXPECT_EQ(Query("Elsewhere", "Control Panel\\Other").data, std::string("x", 2));
+  EXPECT_EQ(Query("Many29999").data, std::string("\x01\0\0\0", 4));
+  // Rewritten, the store keeps one key and the first spelling of each name.
+  Set(Create(), "Third", REG_SZ, std::string("4", 2));
+  const std::string after = ReadFile(registry.file());
+  EXPECT_EQ(after.find("[hkey_current_user"), std::string::npos) << after.substr(0, 300);
+  EXPECT_NE(after.find("\"First\"=\"2\""), std::string::npos) << after.substr(0, 300);
+  EXPECT_EQ(after.find("FIRST"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orbelune

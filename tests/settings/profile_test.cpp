@@ -87,7 +87,8 @@ TEST(ProfileReadTest, BadInputNeitherCrashesNorHangs) {
       {"[orbelune]\nK=no newline", "no newline"},
       {std::string("[orbelune]\nX=\0\0\nK=nul\0end\n", 26), std::string("nul\0end", 7)},
       {"\x01\xff\xfe garbage [[[ ===\n]]]\n", "DEF"},
-      {"[orbelune]\nJunk=" + std::string(1 << 20, 'j') + "\nK=after\n", "after"},
+      // A line of nearly the largest file read.
+      {"[orbelune]\nJunk=" + std::string((1 << 20) - 64, 'j') + "\nK=after\n", "after"},
       {"[orbelune\nK=unclosed header\n", "unclosed header"},
   };
   for (const auto& c : cases) {

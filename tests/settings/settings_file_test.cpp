@@ -42,6 +42,24 @@ TEST(LoadSettingsTest, NoFileGivesEveryDefault) {
 
 TEST(DefaultSettingsTest, AreWhatAMissingFileGives) { EXPECT_EQ(DefaultSettings(), kDefaults); }
 
+// Far more than settings take: not read (reading 100 MB held a show back by
+// seconds, 8 GB never let it start), every key its default, and the user told.
+TEST(LoadSettingsTest, AFileTooLargeForSettingsIsNotReadAndSaysSo) {
+  TempDir dir;
+  const std::string path = dir.file("orbelune.ini");
+  WriteFile(path, "[orbelune]\nPlayspeed=5\n;" + std::string(kMaxProfileBytes, 'x') + "\n");
+  Settings s;
+  const auto problem = LoadSettings(s, path);
+  EXPECT_EQ(s, kDefaults);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find(path), std::string::npos) << *problem;
+  EXPECT_NE(problem->find("larger than 1 MB"), std::string::npos) << *problem;
+  // One that is just small enough is read as usual.
+  WriteFile(path, "[orbelune]\nPlayspeed=5\n;" + std::string(kMaxProfileBytes - 30, 'x') + "\n");
+  EXPECT_FALSE(LoadSettings(s, path).has_value());
+  EXPECT_EQ(s.Playspeed, 5);
+}
+
 TEST(LoadSettingsTest, NumbersTakeTheirPrefixRoundedToSixteenBits) {
   const struct { const char* line; std::int16_t Settings::*field; std::int16_t value; } cases[] = {
       {"Playspeed=85.5", &Settings::Playspeed, 86}, {"Playspeed=84.5", &Settings::Playspeed, 84},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "show_x11/show_fixture.h"
@@ -121,6 +122,19 @@ TEST_F(ShowTest, WindowsOfAnotherProgramWithTheShowsCaptionAreNoShow) {
     xcb_destroy_window(other.get(), w);
     other.Sync();
   }
+}
+
+// A settings file of 100 MB (sparse: no disk is used) is no settings file:
+// the show starts at once with the defaults and says why on standard error.
+TEST_F(ShowTest, ASettingsFileFarTooLargeIsNotReadAndTheShowSaysSo) {
+  const std::string path = home_.file("orbelune.ini");
+  WriteFile(path, "[orbelune]\nNumPics=1\n");
+  std::filesystem::resize_file(path, 100u << 20);
+  StartShow();
+  EXPECT_NE(show_->ErrorOutput().find(path + " is larger than 1 MB"), std::string::npos)
+      << show_->ErrorOutput();
+  ASSERT_TRUE(Xdotool("key Escape"));
+  ExpectEndsWithin(kEndSeconds);
 }
 
 TEST_F(ShowTest, WithAPasswordRequiredOnlyTheRightOneEndsItAndNoOtherWindowGetsAKey) {

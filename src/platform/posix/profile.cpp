@@ -1,43 +1,48 @@
 #include "platform/profile.h"
 
-#include <limits>
-
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/profile_file.h"
 #include "platform/posix/regular_file.h"
 #include "platform/profile_text.h"
 
 namespace orbelune {
-namespace {
+struct ProfileSnapshot::Impl {
+  ProfileFile file;
+};
 
-constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
-
-// The file's bytes; empty for a missing file, or one that is not a regular
-// file or cannot be read.
-std::string ReadForLookUp(const std::string& path) {
-  RegularFileRead read = ReadRegularFile(path, kNoLimit);
-  return read.status == RegularFileRead::Status::Read ? std::move(read.bytes) : std::string();
+// A missing file, one that is not a regular file or one that cannot be read
+// holds nothing; one too large is not read either, and says so.
+ProfileSnapshot::ProfileSnapshot(const std::string& path) : impl_(std::make_unique<Impl>()) {
+  RegularFileRead read = ReadRegularFile(path, kMaxProfileBytes);
+  if (read.status == RegularFileRead::Status::TooLarge) problem_ = TooLargeProblem(path);
+  if (read.status == RegularFileRead::Status::Read) impl_->file = ProfileFile::Parse(std::move(read.bytes));
 }
 
-}  // namespace
+ProfileSnapshot::~ProfileSnapshot() = default;
+
+std::string ProfileSnapshot::Get(std::string_view section, std::string_view key,
+                                 std::string_view defaultText, std::size_t bufferSize) const {
+  if (bufferSize == 0) return {};
+  std::string value(defaultText);
+  if (const auto sectionLine = impl_->file.FindSection(section)) {
+    if (const auto keyLine = impl_->file.FindKey(*sectionLine, key)) value = impl_->file.ValueOf(*keyLine);
+  }
+  return CutUtf8(std::move(value), bufferSize - 1);
+}
 
 std::string GetPrivateProfileStringA(std::string_view section, std::string_view key,
                                      std::string_view defaultText, std::size_t bufferSize,
                                      const std::string& path) {
-  if (bufferSize == 0) return {};
-  std::string value(defaultText);
-  const ProfileFile file = ProfileFile::Parse(ReadForLookUp(path));
-  if (const auto sectionLine = file.FindSection(section)) {
-    if (const auto keyLine = file.FindKey(*sectionLine, key)) value = file.ValueOf(*keyLine);
-  }
-  return CutUtf8(std::move(value), bufferSize - 1);
+  return ProfileSnapshot(path).Get(section, key, defaultText, bufferSize);
 }
 
 std::optional<ProfileWriteError> WritePrivateProfileStrings(std::string_view section,
                                                             std::span<const ProfileEntry> entries,
                                                             const std::string& path) {
   if (auto refusal = LineBreakRefusal(section, entries, path)) return refusal;
-  RegularFileRead read = ReadRegularFile(path, kNoLimit);
+  RegularFileRead read = ReadRegularFile(path, kMaxProfileBytes);
+  if (read.status == RegularFileRead::Status::TooLarge)
+    return ProfileWriteError{path, "it is larger than " + std::to_string(kMaxProfileBytes >> 20) + " MB"};
   if (read.status != RegularFileRead::Status::Read && read.status != RegularFileRead::Status::Missing)
     return ProfileWriteError{path, read.problem};
   ProfileFile file = ProfileFile::Parse(std::move(read.bytes));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_map>
 
 #include "platform/posix/registry_text.h"
 
@@ -46,6 +48,13 @@ bool HasKnownRoot(std::string_view path) {
                      [&](std::string_view name) { return SameRegistryName(name, root); });
 }
 
+// The name as SameRegistryName compares it.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = Lower(c);
+  return folded;
+}
+
 bool StartsWithKey(std::string_view path, std::string_view key) {
   return path.size() > key.size() && path[key.size()] == '\\' &&
          SameRegistryName(path.substr(0, key.size()), key);
@@ -71,18 +80,38 @@ std::optional<RegistryStore> RegistryStore::Parse(std::string_view text) {
   if (first == lines.end()) return store;  // an empty file holds nothing
   if (*first != "REGEDIT4") return std::nullopt;
 
-  std::string key;  // "" while outside a usable key section
+  // Keys and values found by their folded names, so that a file of many
+  // values is read in time that grows with its size, not with its square.
+  std::unordered_map<std::string, std::size_t> keyAt;
+  std::vector<std::unordered_map<std::string, std::size_t>> valueAt;
+  Key* key = nullptr;  // none while outside a usable key section
+  std::unordered_map<std::string, std::size_t>* values = nullptr;
   for (auto it = first + 1; it != lines.end(); ++it) {
     const std::string_view line = *it;
     if (line.starts_with('[')) {
-      key.clear();
+      key = nullptr;
       if (line.size() > 2 && line.back() == ']' && line[1] != '-') {
         const std::string_view path = line.substr(1, line.size() - 2);
-        if (HasKnownRoot(path) && IsStorableName(path)) key = path;
+        if (HasKnownRoot(path) && IsStorableName(path)) {
+          const auto [at, added] = keyAt.try_emplace(Folded(path), store.keys_.size());
+          if (added) {
+            store.keys_.push_back(Key{std::string(path), {}});
+            valueAt.emplace_back();
+          }
+          key = &store.keys_[at->second];
+          values = &valueAt[at->second];
+        }
       }
-      if (!key.empty()) store.CreateKey(key);
-    } else if (!key.empty()) {
-      if (auto value = ParseValueLine(line)) store.Set(key, std::move(*value));
+    } else if (key) {
+      auto value = ParseValueLine(line);
+      if (!value) continue;
+      const auto [at, added] = values->try_emplace(Folded(value->name), key->values.size());
+      if (added) {
+        key->values.push_back(std::move(*value));
+      } else {
+        key->values[at->second].type = value->type;
+        key->values[at->second].data = std::move(value->data);
+      }
     }
   }
   return store;

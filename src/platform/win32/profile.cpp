@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <vector>
 
 #include "platform/profile_text.h"
@@ -64,6 +65,29 @@ std::string GetPrivateProfileStringA(std::string_view section, std::string_view 
       std::string(section).c_str(), std::string(key).c_str(), std::string(defaultText).c_str(),
       buffer.data(), static_cast<DWORD>(buffer.size()), path.c_str());
   return CutUtf8(std::string(buffer.data(), length), bufferSize - 1);
+}
+
+struct ProfileSnapshot::Impl {
+  std::string path;
+};
+
+// The system keeps a profile file it reads; only the size is checked here.
+ProfileSnapshot::ProfileSnapshot(const std::string& path) : impl_(std::make_unique<Impl>()) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  const std::wstring wide = win32::Wide(path);
+  if (::GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &data) &&
+      ((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow) > kMaxProfileBytes)
+    problem_ = TooLargeProblem(path);
+  else
+    impl_->path = path;
+}
+
+ProfileSnapshot::~ProfileSnapshot() = default;
+
+std::string ProfileSnapshot::Get(std::string_view section, std::string_view key,
+                                 std::string_view defaultText, std::size_t bufferSize) const {
+  if (impl_->path.empty()) return CutUtf8(std::string(defaultText), bufferSize ? bufferSize - 1 : 0);
+  return GetPrivateProfileStringA(section, key, defaultText, bufferSize, impl_->path);
 }
 
 // The section's own keys with ours merged in (each replaced where it stands,
