@@ -70,7 +70,7 @@ HWND ParseWindowId(const std::string& text) {
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
   if (args.empty() || !args[0].starts_with("-")) return o;
-  if (args[0] == "--record") {
+  if (Bare(args[0]) == "record") {
     o.action = Options::Action::Record;
     return o;
   }
@@ -105,7 +105,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (!hasValue || !IsDigits(args[i + 1], false))
         return Mistake(arg + " needs a number of microseconds");
       ++i;
-    } else if (arg == "--record") {
+    } else if (name == "record") {
       return Mistake("--record comes first: orbelune --record FILE [--frames N] [--size WxH]");
     } else {
       return Mistake("unknown option \"" + arg + "\"");

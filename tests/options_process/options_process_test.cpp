@@ -74,6 +74,43 @@ TEST(OptionsProcessTest, TheRecorderWritesWhatTheNameAsksForWithoutAWordAboutRun
   EXPECT_EQ(made.err.find("XDG_RUNTIME_DIR"), std::string::npos) << made.err;
 }
 
+// Options start with one dash or two, the recorder's as well; a name of up
+// to 255 bytes is a name the recorder writes (its temporary file's name is
+// cut to fit beside it).
+TEST(OptionsProcessTest, TheRecorderTakesOneDashAndTheLongestNames) {
+  const test::TempDir dir;
+  const std::string webp = dir.file("show.webp");
+  const Answer oneDash = RunOrbelune("-record " + webp + " -frames 2 -size 64x64");
+  EXPECT_EQ(oneDash.status, 0) << oneDash.err;
+  EXPECT_EQ(test::ReadFile(webp).substr(8, 4), "WEBP");
+  for (const std::size_t length : {244u, 250u, 255u}) {
+    const std::string longest = dir.file(std::string(length - 5, 'n') + ".webp");
+    const Answer made = RunOrbelune("--record " + longest + " --frames 2 --size 64x64");
+    EXPECT_EQ(made.status, 0) << length << ": " << made.err;
+    EXPECT_TRUE(std::filesystem::exists(longest)) << length;
+  }
+}
+
+// A target the writer would refuse (a device, a read-only file) is refused
+// before a frame is made, not after all of them.
+TEST(OptionsProcessTest, TheRecorderRefusesATargetItCannotWriteBeforeItRecords) {
+  const test::TempDir dir;
+  const std::string readOnly = dir.file("kept.webp");
+  test::WriteFile(readOnly, "mine");
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+  const struct {
+    std::string path;
+    const char* why;
+  } cases[] = {{"/dev/null", "not a regular file"}, {readOnly, "read-only"}};
+  for (const auto& c : cases) {
+    const Answer a = RunOrbelune("--record " + c.path + " --frames 600 --size 64x64");
+    EXPECT_EQ(a.status, 1) << c.path;
+    EXPECT_NE(a.err.find(c.why), std::string::npos) << a.err;
+    EXPECT_EQ(a.err.find("frame 1 of"), std::string::npos) << "frames were made first: " << c.path;
+  }
+  EXPECT_EQ(test::ReadFile(readOnly), "mine");
+}
+
 TEST(OptionsProcessTest, ManualAndDaemonDescriptionOfferTheSameOptions) {
   const std::string usage = RunOrbelune("--help").out;
   const std::string manual = test::ReadFile(ORBELUNE_MANUAL);

@@ -1,17 +1,21 @@
 #include "hosts/qt/record_request.h"
 
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <filesystem>
 
 #include "engine/engine.h"
+#include "platform/posix/atomic_file.h"
 
 namespace orbelune {
 namespace {
+
+// "--frames" and "-frames" are the same option, as every option is.
+std::string_view Named(std::string_view option) {
+  if (option.starts_with("--")) return option.substr(2);
+  if (option.starts_with("-")) return option.substr(1);
+  return {};
+}
 
 std::optional<int> WholeNumber(std::string_view text) {
   int value = 0;
@@ -56,7 +60,7 @@ std::string SizeProblem(int width, int height) {
 
 std::variant<RecordRequest, std::string> ParseRecordRequest(const std::vector<std::string>& args) {
   RecordRequest request;
-  if (args.size() < 2 || args[0] != "--record" || args[1].empty() || args[1][0] == '-') {
+  if (args.size() < 2 || Named(args[0]) != "record" || args[1].empty() || args[1][0] == '-') {
     return std::string("name the file to write: --record FILE [--frames N] [--size WxH]");
   }
   request.path = args[1];
@@ -72,14 +76,14 @@ std::variant<RecordRequest, std::string> ParseRecordRequest(const std::vector<st
     const std::string& option = args[i];
     if (i + 1 >= args.size()) return option + " needs a value";
     const std::string& value = args[i + 1];
-    if (option == "--frames") {
+    if (Named(option) == "frames") {
       const auto n = WholeNumber(value);
       if (!n || *n < 1 || *n > kMaxRecordFrames) {
         return "--frames takes a whole number from 1 to " + std::to_string(kMaxRecordFrames) +
                ", not \"" + value + "\"";
       }
       request.frames = *n;
-    } else if (option == "--size") {
+    } else if (Named(option) == "size") {
       if (!ParseSize(value, request.width, request.height)) {
         return "--size takes a width and a height such as 640x360, not \"" + value + "\"";
       }
@@ -93,19 +97,13 @@ std::variant<RecordRequest, std::string> ParseRecordRequest(const std::vector<st
   return request;
 }
 
+// The writer's own rules, asked before the frames are made: a target it
+// would refuse at the end (a device, a read-only file, a missing folder) is
+// refused before minutes of work, not after.
 std::optional<std::string> WhyNotWritable(const std::string& path) {
-  namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path file(path);
-  if (fs::is_directory(file, error)) return std::string("it is a folder");
-  fs::path folder = file.parent_path();
-  if (folder.empty()) folder = ".";
-  if (!fs::is_directory(folder, error)) return "the folder " + folder.string() + " does not exist";
-  if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder.string() + ": " + std::strerror(errno);
-  if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0) {
-    return std::string(std::strerror(errno));
-  }
-  return std::nullopt;
+  if (std::filesystem::is_directory(path, error)) return std::string("it is a folder");
+  return WhyNotReplaceable(path);
 }
 
 }  // namespace orbelune

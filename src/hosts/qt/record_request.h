@@ -26,8 +26,9 @@ inline constexpr long kMaxRecordPixels = long{kMaxRecordWidth} * kMaxRecordHeigh
 // The request, or a message that says what is wrong with the arguments.
 std::variant<RecordRequest, std::string> ParseRecordRequest(const std::vector<std::string>& args);
 
-// Why `path` cannot be written, or nothing when it can (its folder exists and
-// takes new files, and it is not a folder itself).
+// Why `path` cannot be written, or nothing when it can: the file writer's own
+// rules (a regular file with a write bit, or none yet, in a folder that
+// exists and takes new files).
 std::optional<std::string> WhyNotWritable(const std::string& path);
 
 }  // namespace orbelune

@@ -86,6 +86,23 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+std::optional<std::string> WhyNotReplaceable(const std::string& path) {
+  const auto target = FinalTarget(path);
+  if (!target) return Reason();
+  struct stat st {};
+  if (::stat(target->c_str(), &st) == 0) {
+    if (auto refusal = RefusalFor(*target, st)) return refusal;
+  } else if (errno != ENOENT) {
+    return Reason();
+  }
+  const std::string folder = FolderOf(*target);
+  struct stat dir {};
+  if (::stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode))
+    return "the folder " + folder + " does not exist";
+  if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder + ": " + Reason();
+  return std::nullopt;
+}
+
 std::optional<std::string> ReplaceFileAtomically(const std::string& path, std::string_view bytes,
                                                  mode_t newFileMode) {
   const auto target = FinalTarget(path);

@@ -19,6 +19,11 @@
 
 namespace orbelune {
 
+// Why ReplaceFileAtomically would refuse to write `path` (not a regular file,
+// read-only, a folder that does not exist or cannot be written), in words;
+// empty when it would try. Asked before long work whose end is the write.
+std::optional<std::string> WhyNotReplaceable(const std::string& path);
+
 // Empty on success, otherwise the reason in words.
 std::optional<std::string> ReplaceFileAtomically(const std::string& path, std::string_view bytes,
                                                  mode_t newFileMode);

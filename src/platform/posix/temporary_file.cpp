@@ -19,7 +19,14 @@ constexpr std::size_t kRandomLength = 6;
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-std::string Prefix(const std::string& name) { return "." + name + "."; }
+// The name's part of a temporary file's name; a long name is cut, so that
+// the temporary file's name still fits the file system's limit (255 bytes)
+// when the name itself does.
+constexpr std::size_t kLongestName = 255;
+std::string Prefix(const std::string& name) {
+  const std::size_t room = kLongestName - 2 - kRandomLength - kSuffix.size();
+  return "." + name.substr(0, room) + ".";
+}
 
 std::string RandomPart() {
   unsigned char bytes[kRandomLength];
