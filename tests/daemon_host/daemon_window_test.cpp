@@ -137,6 +137,13 @@ TEST_F(DaemonWindowTest, NoWindowToDrawInIsToldPlainly) {
   EXPECT_EQ(goneWindow->status(), 1);
   EXPECT_NE(goneWindow->ErrorOutput().find("0x1ffffff0"), std::string::npos)
       << goneWindow->ErrorOutput();
+
+  // There, but no window that draws can go into it.
+  const xcb_window_t inputOnly = other.CreateInputOnlyWindow(200, 100);
+  auto refused = Start({"-window-id", std::to_string(inputOnly)});
+  ASSERT_TRUE(refused->WaitForExit(kEndSeconds));
+  EXPECT_EQ(refused->status(), 1);
+  EXPECT_NE(refused->ErrorOutput().find("input-only"), std::string::npos) << refused->ErrorOutput();
 }
 
 }  // namespace

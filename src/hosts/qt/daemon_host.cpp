@@ -66,8 +66,15 @@ class DaemonHost {
       return 1;
     }
     surface_.setGeometry(0, 0, client.right, client.bottom);
-    // Gone already: the daemon has moved on.
-    if (!SetParent(static_cast<HWND>(surface_.winId()), window_)) return 0;
+    if (!SetParent(static_cast<HWND>(surface_.winId()), window_)) {
+      // Gone already: the daemon has moved on.
+      if (!IsWindow(window_)) return 0;
+      std::fprintf(stderr,
+                   "orbelune: cannot draw in window 0x%x: it cannot hold a window that draws "
+                   "(an input-only window, or one of another X screen)\n",
+                   window_);
+      return 1;
+    }
     surface_.show();
     while (!ended_) {
       restart_ = false;
