@@ -301,6 +301,28 @@ TEST_F(SetupDialogTest, PastedLinesStayOneLineOfTheMessage) {
   EXPECT_EQ(back.Playspeed, 70);
 }
 
+// A message whose bytes are no UTF-8 (a hand-edited file in another code
+// page) shows U+FFFD where they cannot be read; OK keeps the bytes the user
+// did not touch, and an edit takes what was typed.
+TEST_F(SetupDialogTest, OkKeepsTheBytesOfAMessageTheUserDidNotEdit) {
+  settings().UserText = "caf\xE9 \xFF";
+  Open();
+  EXPECT_EQ(Child<QLineEdit>("Text3")->text(), QString::fromUtf8("caf\xEF\xBF\xBD \xEF\xBF\xBD"));
+  QTest::mouseClick(Child<QPushButton>("Command1_0"), Qt::LeftButton);
+  Settle();
+  Settings back;
+  LoadSettings(back, TheProgram().SettingsPath);
+  EXPECT_EQ(back.UserText, "caf\xE9 \xFF");
+
+  settings().UserText = "caf\xE9";
+  Open();
+  Type("Text3", "tea");
+  QTest::mouseClick(Child<QPushButton>("Command1_0"), Qt::LeftButton);
+  Settle();
+  LoadSettings(back, TheProgram().SettingsPath);
+  EXPECT_EQ(back.UserText, "tea");
+}
+
 TEST_F(SetupDialogTest, TheCloseBoxClosesWithoutSavingEvenWithARejectedNumber) {
   Open();
   Type("Text1", "abc");
