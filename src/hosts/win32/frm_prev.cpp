@@ -11,7 +11,7 @@
 #include "hosts/preview_handlers.h"
 #include "platform/text_canvas.h"
 #include "platform/win32/window_class.h"
-#include "platform/win32/window_surface.h"
+#include "hosts/win32/logged_window_surface.h"
 #include "platform/win32/windows_api.h"
 
 namespace orbelune {
@@ -29,7 +29,7 @@ class FrmPrevWin : public PreviewForm {
                                     WS_EX_TOOLWINDOW, nullptr, this, &FrmPrevWin::Message, 0, 0);
     picture_ = win32::CreateFormWindow(L"OrbelunePreviewPicture", L"", WS_CHILD | WS_CLIPSIBLINGS,
                                        0, host_, this, &FrmPrevWin::Message, 0, 0);
-    surface_ = std::make_unique<win32::WindowSurface>(win32::Ours(picture_));
+    surface_ = std::make_unique<win32::LoggedWindowSurface>(win32::Ours(picture_));
   }
   ~FrmPrevWin() override {
     Close();
@@ -89,7 +89,7 @@ class FrmPrevWin : public PreviewForm {
   std::function<void()> parentGone_;
   ::HWND host_ = nullptr;
   ::HWND picture_ = nullptr;
-  std::unique_ptr<win32::WindowSurface> surface_;
+  std::unique_ptr<win32::LoggedWindowSurface> surface_;
   HDC pictureDC_ = 0;
   bool closed_ = false;
 };

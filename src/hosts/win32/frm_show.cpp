@@ -19,7 +19,7 @@
 #include "platform/user.h"
 #include "platform/win32/message_pump.h"
 #include "platform/win32/window_class.h"
-#include "platform/win32/window_surface.h"
+#include "hosts/win32/logged_window_surface.h"
 #include "platform/win32/windows_api.h"
 
 namespace orbelune {
@@ -42,7 +42,7 @@ class FrmShowWin : public ShowForm {
                                     WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, this,
                                     &FrmShowWin::Message, ::GetSystemMetrics(SM_CXSCREEN),
                                     ::GetSystemMetrics(SM_CYSCREEN));
-    surface_ = std::make_unique<win32::WindowSurface>(Handle());
+    surface_ = std::make_unique<win32::LoggedWindowSurface>(Handle());
     // F1 is one more key that ends the show, not a request for help.
     ::SetPropW(hwnd_, win32::kNoHelpProperty, reinterpret_cast<HANDLE>(1));
     SetScreenSaverWindow(Handle());
@@ -134,6 +134,12 @@ class FrmShowWin : public ShowForm {
         if (LOWORD(w) != WA_INACTIVE && !closed_ && TheShowState().ShowStarted)
           ShowForm_Activate(*this);
         return 0;
+      case WM_ACTIVATEAPP:
+        // As the system's own screen savers do: another program taking the
+        // foreground ends the show, which would otherwise go on behind it
+        // with no keyboard to end it.
+        if (w == FALSE) AskToClose();
+        return 0;
       case WM_CLOSE:
         if (!closed_ && ShowForm_QueryUnload(*this)) {
           ShowForm_Unload(*this);
@@ -167,7 +173,7 @@ class FrmShowWin : public ShowForm {
   }
 
   std::unique_ptr<TextCanvas> picName0_;
-  std::unique_ptr<win32::WindowSurface> surface_;
+  std::unique_ptr<win32::LoggedWindowSurface> surface_;
   ::HWND hwnd_ = nullptr;
   HDC windowDC_ = 0;
   LPCWSTR cursor_ = IDC_ARROW;
