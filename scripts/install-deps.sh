@@ -9,6 +9,7 @@ PACKAGES="cmake ninja-build g++ pkg-config git
   libxcb1-dev libxcb-shm0-dev libcrypt-dev libwebp-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   xscreensaver xscreensaver-data
   dpkg-dev file desktop-file-utils appstream man-db
   googletest g++-mingw-w64-x86-64-posix wine64"

@@ -33,7 +33,7 @@ fi
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/tmp/orbelune-xvfb-$display.log 2>&1 &
 xvfb_pid=$!
 runtime_dir="$(mktemp -d)"
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT INT TERM
+trap 'kill $xvfb_pid ${rig_pid:-} 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT INT TERM
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
 # xscreensaver refuses to run display modes as root: its test runs it as this
@@ -42,6 +42,19 @@ if [ "$(id -u)" -eq 0 ] && ! id orbelune-test >/dev/null 2>&1; then
   useradd --system --no-create-home --shell /usr/sbin/nologin orbelune-test
 fi
 export XDG_RUNTIME_DIR="$runtime_dir"
+# The monitor rig: an Xorg with two monitors in one screen, for the show over
+# several monitors (it needs root; without it those tests skip themselves).
+rig_pid=""
+if [ "$(id -u)" -eq 0 ]; then
+  rig=$((display + 1))
+  while display_taken "$rig"; do rig=$((rig + 1)); done
+  if rig_pid="$(./scripts/monitor-rig.sh "$rig" 2>/tmp/orbelune-rig-$rig.log)"; then
+    export ORBELUNE_MONITORS_DISPLAY=":$rig"
+  else
+    echo "the monitor rig did not start (see /tmp/orbelune-rig-$rig.log)" >&2
+    rig_pid=""
+  fi
+fi
 status=0
 (cd "$BUILD_DIR" && ctest --output-on-failure --timeout 300 -j2 "$@") || status=$?
 echo "== The Windows program under Wine"

@@ -144,5 +144,26 @@ TEST(ScrScale, NoTextOfTheSettingsDialogOrTheAboutBoxIsClipped) {
   }
 }
 
+// The show draws at the monitor's device pixels whatever the scale: its
+// window is the screen's mode, never a scaled-up smaller one.
+TEST(ScrScale, TheShowCoversTheScreensDevicePixelsAtEveryScale) {
+  DEVMODEW mode{};
+  mode.dmSize = sizeof(mode);
+  ASSERT_TRUE(::EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode));
+  for (DWORD dpi : {96u, 120u, 144u}) {
+    const LogPixels scale(dpi);
+    ScrProcess show("/s");
+    const HWND window = WaitForWindow(L"Orbelune", kStart);
+    ASSERT_NE(window, nullptr);
+    PumpFor(1);
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    EXPECT_EQ(r.right - r.left, static_cast<LONG>(mode.dmPelsWidth)) << "at " << dpi;
+    EXPECT_EQ(r.bottom - r.top, static_cast<LONG>(mode.dmPelsHeight)) << "at " << dpi;
+    ::PostMessageW(window, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_TRUE(show.EndsWithin(kEnd));
+  }
+}
+
 }  // namespace
 }  // namespace orbelune::test

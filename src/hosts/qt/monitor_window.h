@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "hosts/other_monitors.h"
 #include "hosts/show_areas.h"
 #include "platform/gdi.h"
 #include "platform/qt/covered_window.h"
@@ -19,29 +20,29 @@ class ShowInput;
 class SurfaceWidget;
 class TextCanvas;
 
-class MonitorWindow : public CoveredWindow {
+class MonitorWindow : public CoveredWindow, public OtherMonitorWindow {
  public:
   // `pixels` is the area's size in device pixels, `geometry` its place in
   // the toolkit's units on `screen`.
   MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geometry, const ShowArea& area);
   ~MonitorWindow() override;  // releases what Build made
 
-  const ShowArea& Area() const { return area_; }
+  const ShowArea& Area() const override { return area_; }
   // Where it belongs, in the toolkit's units.
   QRect Belongs() const { return place_; }
   // The load's part: the run values, the surface size and Make_DCs. Its
   // errors, like its frames', are not reported: the primary's run reports
   // the same ones.
-  void Build();
-  void ShowOver();  // on the screen, full screen, without taking the focus
-  void Place();     // the activation's part: PlaceAllObjects when it flies
+  void Build() override;
+  void ShowOver() override;  // on the screen, full screen, without taking the focus
+  void Place() override;     // the activation's part: PlaceAllObjects when it flies
   // This window's engine while it has a flight to draw.
-  Engine* Flying();
+  Engine* Flying() override;
   // Whether its frames wait for the beat of the refresh. One surface of a
   // pass paces it; the frames of the others follow it at once.
-  void Pace(bool on);
+  void Pace(bool on) override;
   // The close handler's part: black at once, the surfaces released.
-  void Release();
+  void Release() override;
 
  protected:
   bool event(QEvent* e) override;

@@ -1,14 +1,18 @@
 // The full-screen show window on Windows: a borderless topmost popup over the
-// primary screen, captioned "Orbelune", whose events call the show's handlers.
+// primary monitor, captioned "Orbelune", whose events call the show's
+// handlers, and a window with a flight of its own over each other monitor.
 #include "hosts/frm_show.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/convert.h"
 #include "core/error_trap.h"
 #include "engine/engine.h"
 #include "hosts/exit_rules.h"
+#include "hosts/other_monitors.h"
 #include "hosts/show_handlers.h"
 #include "hosts/show_state.h"
 #include "platform/gdi.h"
@@ -20,6 +24,8 @@
 #include "platform/win32/message_pump.h"
 #include "platform/win32/window_class.h"
 #include "hosts/win32/logged_window_surface.h"
+#include "hosts/win32/monitor_list.h"
+#include "hosts/win32/monitor_window.h"
 #include "platform/win32/windows_api.h"
 
 namespace orbelune {
@@ -29,7 +35,10 @@ constexpr int kCanvasPixels = 1500 * 96 / 1440;  // picName(0): 1500 twips
 
 class FrmShowWin : public ShowForm {
  public:
-  FrmShowWin() {
+  FrmShowWin()
+      : others_([this](const ShowArea& area) -> std::unique_ptr<OtherMonitorWindow> {
+          return std::make_unique<win32::MonitorWindow>(area, [this] { AskToClose(); });
+        }) {
     picName0_ = std::make_unique<TextCanvas>(kCanvasPixels, kCanvasPixels);
     // The design values; the run sets its own font, so one that cannot be
     // applied is passed over.
@@ -58,6 +67,9 @@ class FrmShowWin : public ShowForm {
 
   void ShowModal() {
     if (!ShowForm_Load(*this)) return;
+    // The other monitors' windows first: this one, shown last, takes the
+    // keyboard.
+    others_.ShowOthers();
     ::ShowWindow(hwnd_, SW_SHOW);
     ::SetForegroundWindow(hwnd_);
     activationDue_ = true;
@@ -74,11 +86,10 @@ class FrmShowWin : public ShowForm {
   HWND Handle() const override { return win32::Ours(hwnd_); }
   void SetWaitPointer() override { cursor_ = IDC_WAIT; }
   void SetArrowPointer() override { cursor_ = IDC_ARROW; }
-  // The primary monitor, at 0, 0 of the desktop.
+  // This window covers the primary monitor; every other one gets its own.
   void CoverScreen() override {
-    ::SetWindowPos(hwnd_, win32::TopmostPlace(), 0, 0, ToInt16(GetSystemMetrics(SM_CXSCREEN)),
-                   ToInt16(GetSystemMetrics(SM_CYSCREEN)), SWP_NOACTIVATE);
-    Resize();
+    monitors_ = win32::CurrentMonitors();
+    Cover(others_.Lay(monitors_));
   }
   void MakeSurfaces() override {
     Engine& engine = TheEngine();
@@ -86,13 +97,21 @@ class FrmShowWin : public ShowForm {
     engine.Make_DCs(HostSurface{windowDC_, engine.SurfaceWidth, engine.SurfaceHeight,
                                 picName0_.get(), RunMode::FullScreen});
   }
-  // One window over the primary monitor: no others to build, place or release.
-  void BuildOthers() override {}
-  void PlaceOthers(bool leadFlies) override { leadFlies_ = leadFlies; }
-  void ReleaseOthers() override {}
+  void BuildOthers() override { others_.BuildOthers(); }
+  void PlaceOthers(bool leadFlies) override {
+    others_.PlaceOthers();
+    leadFlies_ = leadFlies;
+  }
+  void ReleaseOthers() override { others_.ReleaseOthers(); }
+  // Before every pass: the monitors followed, then what flies, this window's
+  // flight first (its frames then pace the pass).
   std::vector<Engine*> FlyingEngines() override {
-    if (leadFlies_ && !closed_) return {&TheEngine()};
-    return {};
+    const std::optional<std::vector<Monitor>> now = ChangedMonitors();
+    const bool leadFlies = leadFlies_ && !closed_;
+    std::vector<Engine*> flying =
+        others_.Follow(now, [this](const ShowArea& lead) { CoverAnew(lead); }, leadFlies);
+    if (leadFlies) flying.insert(flying.begin(), &TheEngine());
+    return flying;
   }
   void Repaint() override { ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
   void ClearWindow() override {
@@ -128,6 +147,10 @@ class FrmShowWin : public ShowForm {
       case WM_SIZE:
         Resize();
         return 0;
+      case WM_DISPLAYCHANGE:
+        // Followed before the next pass, never inside a yield of the loop.
+        monitorsChanged_ = true;
+        return 0;
       case WM_ACTIVATE:
         // Activations after the start (a password dialog closing) repaint;
         // the start itself runs from the modal loop.
@@ -151,6 +174,53 @@ class FrmShowWin : public ShowForm {
       default:
         return ::DefWindowProcW(hwnd, message, w, l);
     }
+  }
+
+  // The monitors, when they changed since the last look: the system says so
+  // (WM_DISPLAYCHANGE), and once a second the show looks itself, since not
+  // every system says it for a monitor turned off or on outside it.
+  std::optional<std::vector<Monitor>> ChangedMonitors() {
+    const ULONGLONG now = ::GetTickCount64();
+    if (!monitorsChanged_ && now - lastLook_ < 1000) return std::nullopt;
+    monitorsChanged_ = false;
+    lastLook_ = now;
+    std::vector<Monitor> current = win32::CurrentMonitors();
+    const auto same = [](const Monitor& a, const Monitor& b) {
+      return a.primary == b.primary && a.rect.left == b.rect.left && a.rect.top == b.rect.top &&
+             a.rect.right == b.rect.right && a.rect.bottom == b.rect.bottom;
+    };
+    if (std::equal(current.begin(), current.end(), monitors_.begin(), monitors_.end(), same))
+      return std::nullopt;
+    monitors_ = current;
+    return current;
+  }
+
+  // The lead area, or without any monitor known the primary screen at 0, 0.
+  void Cover(const std::optional<ShowArea>& lead) {
+    const RECT r = lead ? lead->rect
+                        : RECT{0, 0, ToInt16(GetSystemMetrics(SM_CXSCREEN)),
+                               ToInt16(GetSystemMetrics(SM_CYSCREEN))};
+    ::SetWindowPos(hwnd_, win32::TopmostPlace(), r.left, r.top, r.right - r.left,
+                   r.bottom - r.top, SWP_NOACTIVATE);
+    Resize();
+  }
+  // The primary monitor changed during the run (or another one now leads):
+  // a fresh flight on the new surface, between two passes.
+  void CoverAnew(const ShowArea& lead) {
+    Engine& engine = TheEngine();
+    const ErrorTrap quietly = ErrorTrap::Silent();
+    leadFlies_ = false;
+    quietly([&] { engine.ReleaseSurfaces(); });
+    if (windowDC_) DeleteDC(windowDC_);
+    windowDC_ = 0;
+    quietly([&] { Cover(lead); });
+    quietly([&] { engine.PrepareRun(RunMode::FullScreen); });
+    quietly([&] { MakeSurfaces(); });
+    if (TheRunFlags().StopRequested) return;
+    leadFlies_ = Engine::CanPlaceOn(engine.SurfaceWidth, engine.SurfaceHeight);
+    quietly([&] {
+      if (leadFlies_) engine.PlaceAllObjects();
+    });
   }
 
   void Resize() {
@@ -177,6 +247,10 @@ class FrmShowWin : public ShowForm {
   ::HWND hwnd_ = nullptr;
   HDC windowDC_ = 0;
   LPCWSTR cursor_ = IDC_ARROW;
+  OtherMonitors others_;
+  std::vector<Monitor> monitors_;  // as last laid out
+  ULONGLONG lastLook_ = 0;
+  bool monitorsChanged_ = false;
   bool leadFlies_ = false;  // the window has room for a flight
   bool activationDue_ = false;
   bool closed_ = false;

@@ -6,12 +6,31 @@
 
 namespace orbelune::win32 {
 
-double TwipsPerPixel() {
+namespace {
+
+// The dots an inch of the primary monitor, where our windows open: its own
+// scale on systems that give each monitor one (8.1 and later), else the
+// system's.
+int PrimaryMonitorDpi() {
+  using GetDpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  if (const HMODULE shcore = ::LoadLibraryW(L"shcore.dll")) {
+    const auto call = reinterpret_cast<GetDpiForMonitorCall>(
+        reinterpret_cast<void*>(::GetProcAddress(shcore, "GetDpiForMonitor")));
+    UINT x = 0, y = 0;
+    const HMONITOR primary = ::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    const bool got = call && SUCCEEDED(call(primary, 0 /* MDT_EFFECTIVE_DPI */, &x, &y)) && y > 0;
+    ::FreeLibrary(shcore);
+    if (got) return static_cast<int>(y);
+  }
   const ::HDC screen = ::GetDC(nullptr);
   const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
   ::ReleaseDC(nullptr, screen);
-  return 1440.0 / (dpi > 0 ? dpi : 96);
+  return dpi > 0 ? dpi : 96;
 }
+
+}  // namespace
+
+double TwipsPerPixel() { return 1440.0 / PrimaryMonitorDpi(); }
 
 void CenterForm(::HWND window) {
   if (::IsIconic(window) || ::IsZoomed(window)) return;

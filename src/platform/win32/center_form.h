@@ -10,7 +10,8 @@ namespace orbelune::win32 {
 // place.
 void CenterForm(::HWND window);
 
-// Twips per pixel of the screen (1440 / its dots per inch).
+// Twips per pixel of the primary monitor, where our windows open (1440 / its
+// dots per inch).
 double TwipsPerPixel();
 
 }  // namespace orbelune::win32

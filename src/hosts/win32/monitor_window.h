@@ -1,0 +1,47 @@
+#pragma once
+// The show on one more monitor on Windows: a borderless black topmost window
+// over it that never takes the keyboard, with a flight of its own (an engine
+// over the user's settings and the process's run flags) when the monitor has
+// room for one. Its keys, buttons and pointer moves go to the show.
+#include <functional>
+#include <memory>
+
+#include "engine/engine.h"
+#include "hosts/other_monitors.h"
+#include "platform/gdi.h"
+#include "platform/text_canvas.h"
+#include "platform/win32/window_surface.h"
+#include "platform/win32/windows_api.h"
+
+namespace orbelune::win32 {
+
+class MonitorWindow final : public OtherMonitorWindow {
+ public:
+  // `askToClose` ends the show as a key on the show window does.
+  MonitorWindow(const ShowArea& area, std::function<void()> askToClose);
+  ~MonitorWindow() override;
+
+  const ShowArea& Area() const override { return area_; }
+  void Build() override;
+  void ShowOver() override;
+  void Place() override;
+  Engine* Flying() override { return built_ && placed_ ? &engine_ : nullptr; }
+  void Pace(bool on) override { surface_->SetPacing(on); }
+  void Release() override;
+
+ private:
+  static LRESULT Message(void* self, ::HWND hwnd, UINT message, WPARAM w, LPARAM l);
+  LRESULT OnMessage(::HWND hwnd, UINT message, WPARAM w, LPARAM l);
+
+  ShowArea area_;
+  std::function<void()> askToClose_;
+  Engine engine_;
+  TextCanvas canvas_{100, 100};  // Make_DCs sizes it for the message
+  ::HWND hwnd_ = nullptr;
+  std::unique_ptr<WindowSurface> surface_;
+  HDC windowDC_ = 0;
+  bool built_ = false;
+  bool placed_ = false;
+};
+
+}  // namespace orbelune::win32

@@ -1,0 +1,81 @@
+#!/bin/sh
+# The show over the two monitors of the test run's monitor rig
+# (scripts/monitor-rig.sh, display ORBELUNE_MONITORS_DISPLAY), on a green
+# desktop: both monitors covered and animating with no green anywhere, the
+# second monitor turned off and on again during the show and covered again,
+# and a click on the second monitor or a key after the pointer went there
+# ending the show. Arguments: the command that runs the program (the Linux
+# program, or the wine runner and orbelune.scr). Exit 77: no rig.
+set -eu
+[ -n "${ORBELUNE_MONITORS_DISPLAY:-}" ] || { echo "no monitor rig: ORBELUNE_MONITORS_DISPLAY is not set"; exit 77; }
+export DISPLAY="$ORBELUNE_MONITORS_DISPLAY"
+work="$(mktemp -d)"
+pid=""
+finish() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  xrandr --output DUMMY1 --mode 800x600_60 --pos 1024x0 >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap finish EXIT
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+xsetroot -solid '#00ff00'
+PRIMARY=1024x768+0+0 SECOND=800x600+1024+0
+
+shot() { import -window root "$work/$1.png"; }
+# Green (desktop) and lit pixels of a monitor's part of a shot.
+green() { convert "$work/$1.png" -crop "$2" +repage -fill black +opaque '#00ff00' -fill white -opaque '#00ff00' -format '%[fx:round(mean*w*h)]' info:; }
+lit() { convert "$work/$1.png" -crop "$2" +repage -threshold 5% -format '%[fx:round(mean*w*h)]' info:; }
+# Waits up to 20 s until the monitor's part shows no green and is lit.
+covered() {
+  for i in $(seq 40); do
+    shot "c$i"
+    if [ "$(green "c$i" "$1")" -eq 0 ] && [ "$(lit "c$i" "$1")" -gt 100 ]; then
+      cp "$work/c$i.png" "$work/covered.png"; return 0
+    fi
+    sleep 0.5
+  done
+  return 1
+}
+animating() {
+  shot a; sleep 0.5; shot b
+  convert "$work/a.png" -crop "$1" +repage "$work/ac.png"
+  convert "$work/b.png" -crop "$1" +repage "$work/bc.png"
+  n="$(compare -metric AE -fuzz 5% "$work/ac.png" "$work/bc.png" null: 2>&1 || true)"
+  [ "${n%% *}" -gt 50 ] 2>/dev/null
+}
+start() {
+  "$@" /s >/dev/null 2>&1 &
+  pid=$!
+}
+ends() {
+  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || { pid=""; return 0; }; sleep 0.1; done
+  return 1
+}
+
+start "$@"
+covered "$PRIMARY" || fail "the primary monitor shows the desktop"
+covered "$SECOND" || fail "the second monitor shows the desktop"
+animating "$PRIMARY" || fail "the primary monitor does not animate"
+animating "$SECOND" || fail "the second monitor does not animate"
+
+xrandr --output DUMMY1 --off
+sleep 2
+covered "$PRIMARY" || fail "with the second monitor off, the primary shows the desktop"
+animating "$PRIMARY" || fail "with the second monitor off, the primary does not animate"
+xrandr --output DUMMY1 --mode 800x600_60 --pos 1024x0
+covered "$SECOND" || fail "the second monitor, on again, shows the desktop"
+animating "$SECOND" || fail "the second monitor, on again, does not animate"
+
+xdotool mousemove 1300 300
+sleep 0.3
+xdotool click 1
+ends || fail "a click on the second monitor does not end the show"
+
+start "$@"
+covered "$SECOND" || fail "the second run does not cover the second monitor"
+xdotool mousemove 1300 300
+sleep 0.5
+xdotool key space
+ends || fail "a key after the pointer went to the second monitor does not end the show"
+echo "both monitors covered and animating, the second followed off and on, input on either ends the show"
