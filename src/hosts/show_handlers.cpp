@@ -115,4 +115,19 @@ void ShowForm_Unload(ShowForm& form) {
   quietly([] { ShowCursorFully(); });
 }
 
+bool ShowForm_FlyAnew(ShowForm& form, const std::function<void()>& cover) {
+  Engine& engine = TheEngine();
+  const ErrorTrap quietly = ErrorTrap::Silent();
+  quietly([&] { engine.ReleaseSurfaces(); });
+  quietly([&] { cover(); });
+  quietly([&] { engine.PrepareRun(RunMode::FullScreen); });
+  quietly([&] { form.MakeSurfaces(); });
+  if (TheRunFlags().StopRequested) return false;
+  const bool flies = Engine::CanPlaceOn(engine.SurfaceWidth, engine.SurfaceHeight);
+  quietly([&] {
+    if (flies) engine.PlaceAllObjects();
+  });
+  return flies;
+}
+
 }  // namespace orbelune

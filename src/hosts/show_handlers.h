@@ -2,6 +2,7 @@
 // The full-screen show window's handlers without any toolkit. Each platform's
 // form (a Qt window on Linux, a Win32 window on Windows) owns the window and
 // calls these from its events; they hold the order of the show's statements.
+#include <functional>
 #include <vector>
 
 #include "platform/user.h"
@@ -45,5 +46,11 @@ void ShowForm_Activate(ShowForm& form);
 // The query-close rule: false cancels the close (a refused password).
 bool ShowForm_QueryUnload(const ShowForm& form);
 void ShowForm_Unload(ShowForm& form);
+// The primary monitor changed during the run (or another one now leads): a
+// fresh flight over the new area, between two passes of the frame loop. The
+// engine's surfaces are released, `cover` moves the window over the new area
+// (and lets its window context go), and the run starts anew there. Whether
+// the show window flies now.
+bool ShowForm_FlyAnew(ShowForm& form, const std::function<void()>& cover);
 
 }  // namespace orbelune

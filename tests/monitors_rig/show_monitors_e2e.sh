@@ -11,14 +11,30 @@ set -eu
 export DISPLAY="$ORBELUNE_MONITORS_DISPLAY"
 work="$(mktemp -d)"
 pid=""
+wine=""
 finish() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  if [ -n "$wine" ]; then
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
+  fi
   xrandr --output DUMMY1 --mode 800x600_60 --pos 1024x0 >/dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap finish EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
+# Wine learns the monitors from the desktop process of its prefix, which sits
+# on the display the prefix was first used on: the Windows program gets a
+# prefix of its own on the rig.
+case "$1" in
+  *wine-run.sh)
+    wine=1
+    export WINEPREFIX="$work/wine"
+    timeout 900 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
+    ;;
+esac
 xsetroot -solid '#00ff00'
 PRIMARY=1024x768+0+0 SECOND=800x600+1024+0
 

@@ -147,19 +147,11 @@ void FrmShow::Cover(const ShowMonitors::Lead& lead) {
 // a fresh flight on the new surface. Runs between passes, never in a yield
 // of the frame loop, so the window's context can be made anew.
 void FrmShow::CoverAnew(const ShowMonitors::Lead& lead) {
-  Engine& engine = TheEngine();
-  const ErrorTrap quietly = ErrorTrap::Silent();
   leadFlies_ = false;
-  quietly([&] { engine.ReleaseSurfaces(); });
-  ReleaseWindowDC();
-  quietly([&] { Cover(lead); });
-  if (isFullScreen()) quietly([&] { showFullScreen(); });
-  quietly([&] { engine.PrepareRun(RunMode::FullScreen); });
-  quietly([&] { MakeSurfaces(); });
-  if (TheRunFlags().StopRequested) return;
-  leadFlies_ = Engine::CanPlaceOn(engine.SurfaceWidth, engine.SurfaceHeight);
-  quietly([&] {
-    if (leadFlies_) engine.PlaceAllObjects();
+  leadFlies_ = ShowForm_FlyAnew(*this, [&] {
+    ReleaseWindowDC();
+    Cover(lead);
+    if (isFullScreen()) showFullScreen();
   });
 }
 

@@ -3,29 +3,16 @@
 #include <QCloseEvent>
 #include <QScreen>
 
-#include "core/error_trap.h"
 #include "hosts/qt/show_input.h"
 #include "hosts/qt/show_window_look.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/taskbar.h"
-#include "platform/text_canvas.h"
-#include "process/program.h"
 
 namespace orbelune {
-namespace {
-
-constexpr int kCanvasPixels = 100;  // Make_DCs sizes it for the message
-
-}  // namespace
 
 MonitorWindow::MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geometry,
                              const ShowArea& area)
-    : show_(show),
-      area_(area),
-      engine_(TheProgram().settings, TheRunFlags()),
-      canvas_(std::make_unique<TextCanvas>(kCanvasPixels, kCanvasPixels)) {
-  // The primary's run reports the same errors of the same settings.
-  engine_.ReportNoErrors();
+    : show_(show), area_(area) {
   setObjectName("frmShowMonitor");
   setWindowTitle("Orbelune Monitor");
   MakeShowWindow(*this);
@@ -44,24 +31,11 @@ MonitorWindow::MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geom
   KeepOffTaskbar(static_cast<HWND>(winId()));
 }
 
-MonitorWindow::~MonitorWindow() {
-  Release();
-  if (windowDC_) DeleteDC(windowDC_);
-}
+MonitorWindow::~MonitorWindow() { Release(); }
 
 void MonitorWindow::Build() {
-  const std::int32_t width = area_.rect.right - area_.rect.left;
-  const std::int32_t height = area_.rect.bottom - area_.rect.top;
-  const ErrorTrap quietly = ErrorTrap::Silent();
-  quietly([&] { engine_.PrepareRun(RunMode::FullScreen); });
-  quietly([&] { engine_.SetSurfaceSize(width, height); });
   surface_->setGeometry(rect());
-  if (!windowDC_) windowDC_ = CreateWindowDC(surface_->Target(), width, height);
-  if (area_.flies)
-    quietly([&] {
-      engine_.Make_DCs(HostSurface{windowDC_, width, height, canvas_.get(), RunMode::FullScreen});
-    });
-  built_ = area_.flies;
+  flight_.Build(area_, surface_->Target());
 }
 
 void MonitorWindow::ShowOver() {
@@ -69,25 +43,11 @@ void MonitorWindow::ShowOver() {
   raise();
 }
 
-void MonitorWindow::Place() {
-  if (!built_) return;
-  ErrorTrap::Silent()([&] { engine_.PlaceAllObjects(); });
-  placed_ = true;
-}
-
-Engine* MonitorWindow::Flying() { return built_ && placed_ ? &engine_ : nullptr; }
-
 void MonitorWindow::Pace(bool on) { surface_->SetPacing(on); }
 
 void MonitorWindow::Release() {
-  if (!built_) return;
-  built_ = placed_ = false;
-  const ErrorTrap quietly = ErrorTrap::Silent();
   surface_->SetPacing(false);
-  quietly([&] {
-    BitBlt(windowDC_, 0, 0, engine_.SurfaceWidth, engine_.SurfaceHeight, 0, 0, 0, BLACKNESS);
-  });
-  quietly([&] { engine_.ReleaseSurfaces(); });
+  flight_.Release();
 }
 
 bool MonitorWindow::event(QEvent* e) { return show_.TakeInput(e, {}, *this) || QWidget::event(e); }

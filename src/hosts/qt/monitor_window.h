@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "hosts/monitor_flight.h"
 #include "hosts/other_monitors.h"
 #include "hosts/show_areas.h"
 #include "platform/gdi.h"
@@ -18,7 +19,6 @@ namespace orbelune {
 
 class ShowInput;
 class SurfaceWidget;
-class TextCanvas;
 
 class MonitorWindow : public CoveredWindow, public OtherMonitorWindow {
  public:
@@ -35,9 +35,9 @@ class MonitorWindow : public CoveredWindow, public OtherMonitorWindow {
   // the same ones.
   void Build() override;
   void ShowOver() override;  // on the screen, full screen, without taking the focus
-  void Place() override;     // the activation's part: PlaceAllObjects when it flies
+  void Place() override { flight_.Place(); }  // the activation's part
   // This window's engine while it has a flight to draw.
-  Engine* Flying() override;
+  Engine* Flying() override { return flight_.Flying(); }
   // Whether its frames wait for the beat of the refresh. One surface of a
   // pass paces it; the frames of the others follow it at once.
   void Pace(bool on) override;
@@ -54,12 +54,8 @@ class MonitorWindow : public CoveredWindow, public OtherMonitorWindow {
   ShowInput& show_;
   ShowArea area_;
   QRect place_;
-  Engine engine_;
-  std::unique_ptr<TextCanvas> canvas_;
+  MonitorFlight flight_;
   SurfaceWidget* surface_ = nullptr;
-  HDC windowDC_ = 0;
-  bool built_ = false;
-  bool placed_ = false;
 };
 
 }  // namespace orbelune

@@ -26,6 +26,7 @@
 #include "hosts/win32/logged_window_surface.h"
 #include "hosts/win32/monitor_list.h"
 #include "hosts/win32/monitor_window.h"
+#include "hosts/win32/show_input.h"
 #include "platform/win32/windows_api.h"
 
 namespace orbelune {
@@ -138,7 +139,7 @@ class FrmShowWin : public ShowForm {
         AskToClose();
         return 0;
       case WM_MOUSEMOVE:
-        MouseMove(static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
+        if (win32::MoveAsksClose(hwnd, l)) AskToClose();
         return 0;
       case WM_SETCURSOR:
         ::SetCursor(ScreenPointer() == PointerShape::Hourglass ? ::LoadCursorW(nullptr, IDC_WAIT)
@@ -207,19 +208,11 @@ class FrmShowWin : public ShowForm {
   // The primary monitor changed during the run (or another one now leads):
   // a fresh flight on the new surface, between two passes.
   void CoverAnew(const ShowArea& lead) {
-    Engine& engine = TheEngine();
-    const ErrorTrap quietly = ErrorTrap::Silent();
     leadFlies_ = false;
-    quietly([&] { engine.ReleaseSurfaces(); });
-    if (windowDC_) DeleteDC(windowDC_);
-    windowDC_ = 0;
-    quietly([&] { Cover(lead); });
-    quietly([&] { engine.PrepareRun(RunMode::FullScreen); });
-    quietly([&] { MakeSurfaces(); });
-    if (TheRunFlags().StopRequested) return;
-    leadFlies_ = Engine::CanPlaceOn(engine.SurfaceWidth, engine.SurfaceHeight);
-    quietly([&] {
-      if (leadFlies_) engine.PlaceAllObjects();
+    leadFlies_ = ShowForm_FlyAnew(*this, [&] {
+      if (windowDC_) DeleteDC(windowDC_);
+      windowDC_ = 0;
+      Cover(lead);
     });
   }
 
@@ -227,16 +220,6 @@ class FrmShowWin : public ShowForm {
     ::RECT client{};
     ::GetClientRect(hwnd_, &client);
     ErrorTrap::Silent()([&] { TheEngine().SetSurfaceSize(client.right, client.bottom); });
-  }
-  void MouseMove(int x, int y) {
-    ::RECT client{};
-    ::GetClientRect(hwnd_, &client);
-    bool ask = false;
-    ErrorTrap::Silent()([&] {
-      ask = MouseMoveAsksClose(static_cast<float>(x), static_cast<float>(y), client.right,
-                               client.bottom);
-    });
-    if (ask) AskToClose();
   }
   void AskToClose() {
     if (!closed_) ::SendMessageW(hwnd_, WM_CLOSE, 0, 0);

@@ -6,10 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/engine.h"
+#include "hosts/monitor_flight.h"
 #include "hosts/other_monitors.h"
-#include "platform/gdi.h"
-#include "platform/text_canvas.h"
 #include "platform/win32/window_surface.h"
 #include "platform/win32/windows_api.h"
 
@@ -24,8 +22,8 @@ class MonitorWindow final : public OtherMonitorWindow {
   const ShowArea& Area() const override { return area_; }
   void Build() override;
   void ShowOver() override;
-  void Place() override;
-  Engine* Flying() override { return built_ && placed_ ? &engine_ : nullptr; }
+  void Place() override { flight_.Place(); }
+  Engine* Flying() override { return flight_.Flying(); }
   void Pace(bool on) override { surface_->SetPacing(on); }
   void Release() override;
 
@@ -35,13 +33,9 @@ class MonitorWindow final : public OtherMonitorWindow {
 
   ShowArea area_;
   std::function<void()> askToClose_;
-  Engine engine_;
-  TextCanvas canvas_{100, 100};  // Make_DCs sizes it for the message
   ::HWND hwnd_ = nullptr;
   std::unique_ptr<WindowSurface> surface_;
-  HDC windowDC_ = 0;
-  bool built_ = false;
-  bool placed_ = false;
+  MonitorFlight flight_;  // after the surface: it draws into it
 };
 
 }  // namespace orbelune::win32
