@@ -209,6 +209,21 @@ const Row kRows[] = {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
+// "a press at the left edge" -> "APressAtTheLeftEdge"
+std::string RowTestName(const ::testing::TestParamInfo<Row>& row) {
+  std::string name;
+  bool start = true;
+  for (const char* c = row.param.name; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) {
+      name += start ? static_cast<char>(std::toupper(*c)) : *c;
+      start = false;
+    } else {
+      start = true;
+    }
+  }
+  return name;
+}
+
 class SetupHandlersRows : public ::testing::TestWithParam<Row> {};
 
 TEST_P(SetupHandlersRows, CallTheFormInOrder) {
@@ -219,21 +234,7 @@ TEST_P(SetupHandlersRows, CallTheFormInOrder) {
   if (row.check) row.check(dialog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, SetupHandlersRows, ::testing::ValuesIn(kRows),
-                         [](const auto& info) {
-                           // "a press at the left edge" -> "APressAtTheLeftEdge"
-                           std::string name;
-                           bool start = true;
-                           for (const char* c = info.param.name; *c; ++c) {
-                             if (std::isalnum(static_cast<unsigned char>(*c))) {
-                               name += start ? static_cast<char>(std::toupper(*c)) : *c;
-                               start = false;
-                             } else {
-                               start = true;
-                             }
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Events, SetupHandlersRows, ::testing::ValuesIn(kRows), RowTestName);
 
 TEST(SetupHandlersTest, ARejectionWaitsForTheMouseAndIsScheduledOnce) {
   Dialog d;
