@@ -73,6 +73,8 @@ class SetupWindow final : private SetupForm {
     handlers_.Load();
     ::ShowWindow(hwnd_, SW_SHOW);
     ::SetForegroundWindow(hwnd_);
+    // Whenever the system's activation comes, the dialog is ready for keys.
+    handlers_.Activate();
     MSG message{};
     while (!closed_ && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
       if (win32::TakeHelpKey(&message) || TakeKey(message) || ::IsDialogMessageW(hwnd_, &message))
@@ -235,11 +237,17 @@ class SetupWindow final : private SetupForm {
         handlers_.ThumbDraggedOver(static_cast<short>(LOWORD(l)) * twipsPerPixel_,
                                    static_cast<short>(HIWORD(l)) * twipsPerPixel_);
         return 0;
-      case WM_ACTIVATE: {
-        const LRESULT result = ::DefWindowProcW(hwnd, message, w, l);
-        if (LOWORD(w) != WA_INACTIVE) handlers_.Activate();
-        return result;
-      }
+      case WM_ACTIVATE:
+        // As a dialog does: the control that had the focus when the window
+        // lost the activation gets it back (the system would give it to the
+        // window itself).
+        if (LOWORD(w) == WA_INACTIVE) {
+          if (Mine(::GetFocus())) lastFocus_ = ::GetFocus();
+          return 0;
+        }
+        if (lastFocus_ != nullptr && ::IsWindow(lastFocus_)) ::SetFocus(lastFocus_);
+        handlers_.Activate();
+        return 0;
       case WM_CLOSE:
         handlers_.CloseBox();
         return 0;
@@ -308,6 +316,7 @@ class SetupWindow final : private SetupForm {
   std::unique_ptr<win32::SampleView> sample_;
   std::map<SetupControl, COLORREF> backColours_;
   std::map<COLORREF, ::HBRUSH> brushes_;
+  ::HWND lastFocus_ = nullptr;
   bool settingText_ = false;
   bool closed_ = false;
 };
