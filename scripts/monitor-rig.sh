@@ -43,4 +43,7 @@ for _ in $(seq 50); do xrandr >/dev/null 2>&1 && break; sleep 0.1; done
 xrandr --newmode 800x600_60 38.25 800 832 912 1024 600 603 607 624 -hsync +vsync
 xrandr --addmode DUMMY1 800x600_60
 xrandr --output DUMMY0 --mode 1024x768 --pos 0x0 --primary --output DUMMY1 --mode 800x600_60 --pos 1024x0
+# The screen just as large as the two monitors, as a desktop's is (the
+# driver starts with a larger one).
+xrandr --fb 1824x768
 echo "$pid"
