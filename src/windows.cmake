@@ -17,12 +17,13 @@ target_compile_definitions(orb_ui PRIVATE ORBELUNE_VERSION="${PROJECT_VERSION}"
   ORBELUNE_DATA_FROM_BIN="." ORBELUNE_DATADIR="")
 
 # The screen saver itself: a GUI program whose file ends in .scr, where the
-# system's screen-saver settings look for it. The help page goes beside it.
+# system's screen-saver settings look for it. The help page goes beside it:
+# the Windows one (share/windows/), which speaks of Windows' own settings.
 add_executable(orbelune WIN32 app/win32/main.cpp app/win32/orbelune.rc app/win32/manifest.rc)
 set_target_properties(orbelune PROPERTIES SUFFIX ".scr")
 target_link_options(orbelune PRIVATE -municode)
 target_link_libraries(orbelune PRIVATE orb_ui)
 add_custom_command(TARGET orbelune POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different
-          ${PROJECT_SOURCE_DIR}/share/orbelune.hlp $<TARGET_FILE_DIR:orbelune>/orbelune.hlp)
+          ${PROJECT_SOURCE_DIR}/share/windows/orbelune.hlp $<TARGET_FILE_DIR:orbelune>/orbelune.hlp)
 install(TARGETS orbelune RUNTIME DESTINATION .)
