@@ -61,3 +61,5 @@ add_custom_command(TARGET orbelune POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different
           ${PROJECT_SOURCE_DIR}/share/windows/orbelune.hlp $<TARGET_FILE_DIR:orbelune>/orbelune.hlp)
 install(TARGETS orbelune RUNTIME DESTINATION .)
+
+include(${PROJECT_SOURCE_DIR}/cmake/OrbeluneWindowsDownloads.cmake)
