@@ -93,8 +93,13 @@ ends "$show_pid" || { kill "$show_pid"; fail "the show did not end on a key"; }
 "$wine" "$screen_saver" /c >/dev/null 2>&1 &
 setup_pid=$!
 dialog="$(window_named 'Orbelune Setup')" || { kill "$setup_pid"; fail "no settings dialog"; }
-blue="$(xprop -id "$dialog" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | tr ',' '\n' \
-        | grep -c '^ *4278321690$' || true)"
+# The desktop is told of the icon a moment after the window appears.
+for _ in $(seq 100); do
+  blue="$(xprop -id "$dialog" -notype -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null \
+          | tr ',' '\n' | grep -c '^ *4278321690$' || true)"
+  [ "$blue" -gt 300 ] && break
+  sleep 0.1
+done
 kill "$setup_pid"
 wait "$setup_pid" 2>/dev/null || true
 [ "$blue" -gt 300 ] || fail "the settings dialog does not show the program's icon ($blue pixels)"
