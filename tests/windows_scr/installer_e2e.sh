@@ -113,7 +113,8 @@ diff "$work/files-before" "$work/files-after" >"$work/left" || fail "files left:
 has_key "$uninstall_key" && fail "still listed among the programs"
 [ "$(value "$desktop" SCRNSAVE.EXE)" = 'C:\windows\system32\previous.scr' ] \
   || fail "the earlier screen saver is not back: '$(value "$desktop" SCRNSAVE.EXE)'"
-[ "$(value "$desktop" ScreenSaveActive)" = 0 ] || fail "the screen saver was not switched off again"
+active="$(value "$desktop" ScreenSaveActive)"
+[ "$active" = 0 ] || fail "the screen saver was not switched off again: ScreenSaveActive is '$active'"
 grep -q 'UserText=Mine' "$settings/orbelune.ini" || fail "the user's settings were removed"
 
 # 5. Without an earlier screen saver, none is left named; asked to, the

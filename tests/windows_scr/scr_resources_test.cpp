@@ -185,7 +185,8 @@ TEST(ScrPasswordSwitch, TheBoxBelongsToTheWindowThatAskedWhichWaitsForIt) {
 }
 
 TEST(ScrPasswordSwitch, AHandleThatNamesNoWindowStillShowsTheBox) {
-  ScrProcess password("/a 1234");
+  // 0x7FFE0042: a handle whose generation (its high word) no live window has.
+  ScrProcess password("/a 2147352642");
   const HWND box = WaitForWindow(L"SCRNSAVE:Orbelune 32", kStart);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(::GetWindow(box, GW_OWNER), nullptr);

@@ -136,6 +136,9 @@ Function un.GiveBackScreenSaver
   ${IfNot} ${Errors}
     IntOp $1 $1 + 0
     System::Call 'user32::SystemParametersInfoW(i ${SPI_SETSCREENSAVEACTIVE}, i r1, p 0, i ${SPIF_STORE_AND_TELL})'
+    ; The stored switch as it was, whatever the call kept (under Wine it
+    ; follows the X server's own screen saver).
+    WriteRegStr HKCU "${DESKTOP_KEY}" "ScreenSaveActive" $1
   ${EndIf}
 FunctionEnd
 
