@@ -35,14 +35,16 @@ void EndIfWindowExists(const char* caption) {
 
 // /a: a system of the NT family (platform id 2) has no screen-saver password
 // and no password-change service; it asks for the logon password itself. The
-// user is told so instead of being shown a missing-service error.
+// user is told so instead of being shown a missing-service error, in a box
+// that belongs to the window that asked (the system's settings), as its own
+// dialog would.
 void ChangeScreenSaverPassword(HWND parent) {
   GetPlatformId();
   if (TheShowState().PlatformId == static_cast<std::int32_t>(VER_PLATFORM_WIN32_NT)) {
     MsgBox("This system protects a screen saver with your logon password: it asks for it when "
            "the screen saver ends if the screen saver's \"On resume\" setting is on. Change "
            "that password in the system's own settings.",
-           MB_OK, kProgramTitle);
+           MB_OK, kProgramTitle, parent);
     return;
   }
   PwdChangePasswordA("SCRSAVE", parent, 0, 0);

@@ -7,12 +7,18 @@
 #include "platform/win32/windows_api.h"
 
 namespace orbelune::test {
-// The build's path of the program (a Unix path) as Wine's Z: drive shows it.
-std::wstring ScrProcess::BuiltProgram() {
-  std::string path = ORBELUNE_SCR;
-  std::replace(path.begin(), path.end(), '/', '\\');
-  return L"Z:" + std::wstring(path.begin(), path.end());
+std::wstring FromBuild(const std::string& path) {
+  std::string windows = path;
+  std::replace(windows.begin(), windows.end(), '/', '\\');
+  return L"Z:" + std::wstring(windows.begin(), windows.end());
 }
+
+std::string FileBytes(const std::wstring& path) {
+  std::ifstream file(path.c_str(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::wstring ScrProcess::BuiltProgram() { return FromBuild(ORBELUNE_SCR); }
 
 ScrProcess::ScrProcess(const std::string& arguments, const std::wstring& program) {
   std::wstring line = L"\"" + program + L"\" " +

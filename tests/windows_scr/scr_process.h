@@ -30,6 +30,11 @@ class ScrProcess {
   PROCESS_INFORMATION info_{};
 };
 
+// A file of the build (a Unix path) as Wine's Z: drive shows it.
+std::wstring FromBuild(const std::string& path);
+// The whole content of a file; empty when it cannot be read.
+std::string FileBytes(const std::wstring& path);
+
 // orbelune.scr alone in a fresh folder of its own (no help file beside it),
 // optionally with a settings file; removed with the object.
 class LoneCopy {

@@ -12,20 +12,7 @@ rm -f "$ini"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
-# Waits up to 120 s (Wine is slow to start on a busy machine) for a window.
-window_named() {
-  for _ in $(seq 1200); do
-    id="$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-ends() {
-  for _ in $(seq 600); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
+. "$(dirname "$0")/e2e_helpers.sh"
 # Opens the dialog of the program $1, replaces the message with $2, presses
 # Alt+S (Use Starfield) when $3 is "stars-off", then Enter (OK).
 type_settings() {

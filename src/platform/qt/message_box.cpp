@@ -5,21 +5,25 @@
 #include <QString>
 #include <cstdio>
 
+#include "platform/qt/dialog_owner.h"
 #include "platform/qt/keyboard_return.h"
 #include "platform/screen_saver_window.h"
 
 namespace orbelune {
 
-int MsgBox(std::string_view prompt, int style, std::string_view caption) {
+int MsgBox(std::string_view prompt, int style, std::string_view caption, HWND owner) {
   if (ScreenSaverRunning()) {
     std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(caption.size()), caption.data(),
                  static_cast<int>(prompt.size()), prompt.data());
     return IDOK;
   }
+  const DialogOwner dialogOwner(owner);
+  QWidget* parent = dialogOwner.widget() ? dialogOwner.widget() : QApplication::activeWindow();
   QMessageBox box(style == MB_ICONEXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon,
                   QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
                   QString::fromUtf8(prompt.data(), static_cast<qsizetype>(prompt.size())),
-                  QMessageBox::Ok, QApplication::activeWindow());
+                  QMessageBox::Ok, parent);
+  dialogOwner.Attach(box);
   box.setObjectName("orbeluneMessageBox");
   box.setWindowModality(Qt::ApplicationModal);
   // A message box must be usable even while the screen pointer is an hourglass.

@@ -24,14 +24,17 @@ BOOL CALLBACK AnswerBox(::HWND window, LPARAM) {
 
 }  // namespace
 
-int MsgBox(std::string_view prompt, int style, std::string_view caption) {
+int MsgBox(std::string_view prompt, int style, std::string_view caption, HWND owner) {
   // Behind a protected show no one could see the box or answer it.
   if (ScreenSaverRunning()) {
     std::cerr << caption << ": " << prompt << '\n';
     return IDOK;
   }
-  // Owned by the active window of the program, modal for the whole task.
-  return ::MessageBoxW(::GetActiveWindow(), win32::Wide(std::string(prompt)).c_str(),
+  // Owned by the given window or the active window of the program, modal for
+  // the whole task.
+  ::HWND ownerWindow = win32::Native(owner);
+  if (owner == 0 || !::IsWindow(ownerWindow)) ownerWindow = ::GetActiveWindow();
+  return ::MessageBoxW(ownerWindow, win32::Wide(std::string(prompt)).c_str(),
                        win32::Wide(std::string(caption)).c_str(),
                        static_cast<UINT>(style) | MB_TASKMODAL | MB_SETFOREGROUND);
 }

@@ -1,5 +1,7 @@
 #include "platform/win32/window_class.h"
 
+#include "platform/win32/resource_ids.h"
+
 namespace orbelune::win32 {
 namespace {
 
@@ -25,6 +27,14 @@ LRESULT CALLBACK Dispatch(::HWND window, UINT message, WPARAM w, LPARAM l) {
   return binding->handler(binding->form, window, message, w, l);
 }
 
+// The program's icon at a size the system asks for (none in a program without
+// it, such as a test).
+::HICON ProgramIcon(HINSTANCE instance, int sizeMetric) {
+  const int size = ::GetSystemMetrics(sizeMetric);
+  return static_cast<::HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(ORBELUNE_ICON), IMAGE_ICON,
+                                           size, size, LR_SHARED));
+}
+
 void RegisterOnce(const wchar_t* className) {
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof(existing);
@@ -36,6 +46,8 @@ void RegisterOnce(const wchar_t* className) {
   wc.lpfnWndProc = &Dispatch;
   wc.hInstance = instance;
   wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  wc.hIcon = ProgramIcon(instance, SM_CXICON);
+  wc.hIconSm = ProgramIcon(instance, SM_CXSMICON);
   wc.hbrBackground = static_cast<::HBRUSH>(::GetStockObject(BLACK_BRUSH));
   wc.lpszClassName = className;
   ::RegisterClassExW(&wc);
