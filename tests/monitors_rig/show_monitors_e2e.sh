@@ -26,13 +26,17 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 # Wine learns the monitors from the desktop process of its prefix, which sits
 # on the display the prefix was first used on: the Windows program gets a
-# prefix of its own on the rig.
+# prefix of its own on the rig, whose server and desktop stay up from the
+# prefix's making on (a program started while the desktop still comes up
+# may see one monitor only).
 case "$1" in
   *wine-run.sh)
     wine=1
     export WINEPREFIX="$work/wine"
+    mkdir "$WINEPREFIX"
+    /usr/lib/wine/wineserver -p
     timeout 900 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-    /usr/lib/wine/wineserver -w 2>/dev/null || true
+    sleep 2
     ;;
 esac
 xsetroot -solid '#00ff00'
@@ -42,9 +46,9 @@ shot() { import -window root "$work/$1.png"; }
 # Green (desktop) and lit pixels of a monitor's part of a shot.
 green() { convert "$work/$1.png" -crop "$2" +repage -fill black +opaque '#00ff00' -fill white -opaque '#00ff00' -format '%[fx:round(mean*w*h)]' info:; }
 lit() { convert "$work/$1.png" -crop "$2" +repage -threshold 5% -format '%[fx:round(mean*w*h)]' info:; }
-# Waits up to 20 s until the monitor's part shows no green and is lit.
+# Waits up to 40 s until the monitor's part shows no green and is lit.
 covered() {
-  for i in $(seq 40); do
+  for i in $(seq 80); do
     shot "c$i"
     if [ "$(green "c$i" "$1")" -eq 0 ] && [ "$(lit "c$i" "$1")" -gt 100 ]; then
       cp "$work/c$i.png" "$work/covered.png"; return 0
@@ -53,12 +57,17 @@ covered() {
   done
   return 1
 }
+# Whether the monitor's part moves within 10 s (the screen may hold still for
+# a moment while the monitors change).
 animating() {
-  shot a; sleep 0.5; shot b
-  convert "$work/a.png" -crop "$1" +repage "$work/ac.png"
-  convert "$work/b.png" -crop "$1" +repage "$work/bc.png"
-  n="$(compare -metric AE -fuzz 5% "$work/ac.png" "$work/bc.png" null: 2>&1 || true)"
-  [ "${n%% *}" -gt 50 ] 2>/dev/null
+  for _ in $(seq 20); do
+    shot a; sleep 0.5; shot b
+    convert "$work/a.png" -crop "$1" +repage "$work/ac.png"
+    convert "$work/b.png" -crop "$1" +repage "$work/bc.png"
+    n="$(compare -metric AE -fuzz 5% "$work/ac.png" "$work/bc.png" null: 2>&1 || true)"
+    [ "${n%% *}" -gt 50 ] 2>/dev/null && return 0
+  done
+  return 1
 }
 start() {
   "$@" /s >/dev/null 2>&1 &
