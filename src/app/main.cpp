@@ -8,6 +8,7 @@
 #include "core/error_trap.h"
 #include "platform/display.h"
 #include "platform/posix/standard_streams.h"
+#include "platform/session_bus.h"
 #include "process/report_error.h"
 #include "startup/main_procedure.h"
 #include "startup/options.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
                  "or record a show without one with: orbelune --record show.webp\n");
     return 1;
   }
+  orbelune::GoWithoutSessionBusWhenThereIsNone();
   gToolkitMessages = qInstallMessageHandler(&DropRuntimeDirWarning);
   QApplication app(argc, argv);
   // Lower case: Qt names a hidden leader window after the application, and
