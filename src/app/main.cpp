@@ -10,6 +10,7 @@
 #include "platform/posix/standard_streams.h"
 #include "platform/session_bus.h"
 #include "process/report_error.h"
+#include "startup/add_to_xscreensaver.h"
 #include "startup/main_procedure.h"
 #include "startup/options.h"
 
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
   // --help, --version and mistakes are answered without a display.
   const orbelune::Options options = orbelune::ParseOptions(args);
   if (const int status = orbelune::AnswerWithoutDisplay(options); status >= 0) return status;
+  if (options.action == orbelune::Options::Action::AddToXScreenSaver)
+    return orbelune::AddToXScreenSaver();
+  // The X toolkit's --display: the same as $DISPLAY, for the toolkit and for us.
+  if (!options.display.empty()) ::setenv("DISPLAY", options.display.c_str(), 1);
   if (options.action == orbelune::Options::Action::Record) {
     // The recorder needs no display at all.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
