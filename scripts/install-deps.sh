@@ -5,7 +5,8 @@
 #                                    the program (scripts/run.sh)
 #   scripts/install-deps.sh [--test] that, and everything the tests use
 #                                    (scripts/test.sh): test libraries, X
-#                                    servers and tools, xscreensaver, the
+#                                    servers and tools, a Wayland compositor
+#                                    (weston) with Xwayland, xscreensaver, the
 #                                    package checkers, D-Bus's launcher (that
 #                                    nothing of ours starts a bus of its own is
 #                                    a test), the cross compiler of the
@@ -24,7 +25,7 @@ TEST_PACKAGES="git libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   xscreensaver xscreensaver-data
-  desktop-file-utils appstream man-db lintian dbus-x11
+  desktop-file-utils appstream man-db lintian dbus-x11 weston xwayland
   googletest g++-mingw-w64-x86-64-posix wine64
   librsvg2-bin icoutils nsis"
 case "${1:---test}" in
