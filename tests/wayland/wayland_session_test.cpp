@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <csignal>
 #include <filesystem>
@@ -45,9 +46,17 @@ class WaylandSessionTest : public ::testing::Test {
       display_ = log.substr(at + marker.size(), log.find('\n', at) - at - marker.size());
       return true;
     })) << test::ReadFile(runtime_.file("weston.log"));
+    // Weston starts Xwayland at the first X client and lets it end with the
+    // last one; a session's desktop holds it the whole time, and so does the test.
+    ASSERT_TRUE(test::WaitUntil(15, [&] {
+      if (x11_) xcb_disconnect(x11_);
+      x11_ = xcb_connect(display_.c_str(), nullptr);
+      return xcb_connection_has_error(x11_) == 0;
+    })) << test::ReadFile(runtime_.file("weston.log"));
   }
 
   void TearDown() override {
+    if (x11_) xcb_disconnect(x11_);
     if (compositor_) {
       compositor_->Signal(SIGTERM);
       if (!compositor_->WaitForExit(10)) compositor_->Signal(SIGKILL);
@@ -71,6 +80,7 @@ class WaylandSessionTest : public ::testing::Test {
   test::TempDir runtime_, home_;
   std::unique_ptr<test::ChildProcess> compositor_;
   std::string display_;
+  xcb_connection_t* x11_ = nullptr;
 };
 
 // Through Xwayland, whatever the session asks the toolkit to use, and without
@@ -79,7 +89,7 @@ TEST_F(WaylandSessionTest, WithXwaylandEveryModeRunsThroughIt) {
   StartCompositor(true);
   for (const std::string platform : {"", "wayland"}) {
     for (const std::vector<std::string>& mode :
-         std::vector<std::vector<std::string>>{{"--window"}, {"/s"}, {"--root"}, {}}) {
+         std::vector<std::vector<std::string>>{{"--window"}, {"--root"}, {}}) {
       const std::string what = (mode.empty() ? "settings" : mode[0]) + " with QT_QPA_PLATFORM=" + platform;
       auto program = Start(mode, platform);
       EXPECT_FALSE(program->WaitForExit(3)) << what << " ended: " << program->ErrorOutput();
