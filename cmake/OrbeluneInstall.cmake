@@ -4,6 +4,7 @@
 #   share/xscreensaver/config/orbelune.xml the mode's description for its settings
 #   share/orbelune/orbelune.hlp           the help page that F1 opens
 #   share/man/man6/orbelune.6             the manual (the daemon's Documentation button)
+#   share/doc/orbelune/                   copyright and changelog
 #   share/applications/orbelune.desktop   the settings dialog in the desktop's menu
 #   share/applications/screensavers/      the mode for screen savers that find modes there
 #   share/icons/hicolor/scalable/apps/    the icon
@@ -31,20 +32,43 @@ if(ORBELUNE_INSTALL_STRIP)
   install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 endif()
 install(TARGETS orbelune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Stripped as Debian strips its programs: besides the symbols and debugging
+# data, the compiler's notes (.comment, .note), which nothing at run time reads.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/orbelune\")
+    if(IS_ABSOLUTE \"${CMAKE_INSTALL_BINDIR}\")
+      set(program \"\$ENV{DESTDIR}${CMAKE_INSTALL_BINDIR}/orbelune\")
+    endif()
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\${program}\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 install(FILES ${share}/orbelune.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/orbelune)
 
-# The manual, compressed as Debian's manuals are when gzip is at hand.
+# The manual and the changelog, compressed as Debian's are when gzip is at
+# hand. They are built with the program, so that installing or packaging
+# after building only the program finds everything.
 find_program(ORBELUNE_GZIP gzip)
-if(ORBELUNE_GZIP)
-  set(manual ${CMAKE_CURRENT_BINARY_DIR}/orbelune.6.gz)
-  add_custom_command(OUTPUT ${manual}
-    COMMAND ${ORBELUNE_GZIP} -9nc ${share}/orbelune.6 > ${manual}
-    DEPENDS ${share}/orbelune.6 VERBATIM)
-  add_custom_target(orbelune_manual ALL DEPENDS ${manual})
-else()
-  set(manual ${share}/orbelune.6)
+set(compressed)
+foreach(file orbelune.6 changelog)
+  if(ORBELUNE_GZIP)
+    set(${file} ${CMAKE_CURRENT_BINARY_DIR}/${file}.gz)
+    add_custom_command(OUTPUT ${${file}}
+      COMMAND ${ORBELUNE_GZIP} -9nc ${share}/${file} > ${${file}}
+      DEPENDS ${share}/${file} VERBATIM)
+    list(APPEND compressed ${${file}})
+  else()
+    set(${file} ${share}/${file})
+  endif()
+endforeach()
+if(compressed)
+  add_custom_target(orbelune_compressed DEPENDS ${compressed})
+  add_dependencies(orbelune orbelune_compressed)
 endif()
-install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${orbelune.6} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Debian's place for a package's copyright and history.
+install(FILES ${share}/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orbelune)
 
 install(FILES ${share}/orbelune.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${share}/orbelune-screensaver.desktop

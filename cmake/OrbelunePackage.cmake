@@ -13,15 +13,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
+# The long description without its summary, one paragraph a block: CPack
+# puts the summary first and indents every line (an empty one becomes " .").
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "screen saver: your message flies out of the screen through stars
- Copies of your message fly out of the middle of the screen towards you,
- growing as they come, inside a field of stars. A settings dialog sets the
- message, its font, colour and shadow, the stars and the warp speed; a
- password can be required to end the show.
- .
- It runs as a display mode of xscreensaver, as a full-screen show of its
- own, and records the show into an animated image without a display.")
+    "Copies of your message fly out of the middle of the screen towards you,
+growing as they come, inside a field of stars. A settings dialog sets the
+message, its font, colour and shadow, the stars and the warp speed; a
+password can be required to end the show.
+
+It runs as a display mode of xscreensaver, as a full-screen show of its
+own, and records the show into an animated image without a display.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")

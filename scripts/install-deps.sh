@@ -1,20 +1,42 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building, running and testing Orbelune
-# need, and only those that are missing: also the cross compiler of the
-# Windows program, what makes its icon (librsvg2-bin, icoutils) and its
-# installer (nsis), and Wine's 64-bit loader that runs its tests (googletest,
-# the sources the cross build compiles GoogleTest from, comes with libgtest-dev).
+# Installs the Debian 12 packages that Orbelune needs, and only those that are
+# missing:
+#   scripts/install-deps.sh --run    building, running, installing and packaging
+#                                    the program (scripts/run.sh)
+#   scripts/install-deps.sh [--test] that, and everything the tests use
+#                                    (scripts/test.sh): test libraries, X
+#                                    servers and tools, a Wayland compositor
+#                                    (weston) with Xwayland, xscreensaver, the
+#                                    package checkers, D-Bus's launcher (that
+#                                    nothing of ours starts a bus of its own is
+#                                    a test), the cross compiler of the
+#                                    Windows program, what makes its icon
+#                                    (librsvg2-bin, icoutils) and its installer
+#                                    (nsis), and Wine's 64-bit loader
+#                                    that runs its tests (googletest, the sources
+#                                    the cross build compiles GoogleTest from).
+#   --list after either: print the packages, one a line, and install nothing.
 set -eu
-PACKAGES="cmake ninja-build g++ pkg-config git
+RUN_PACKAGES="cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libxcb1-dev libxcb-shm0-dev libcrypt-dev libwebp-dev fonts-liberation2
-  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
+  dpkg-dev file"
+TEST_PACKAGES="git libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   xscreensaver xscreensaver-data
-  dpkg-dev file desktop-file-utils appstream man-db
+  desktop-file-utils appstream man-db lintian dbus-x11 weston xwayland
   googletest g++-mingw-w64-x86-64-posix wine64
   librsvg2-bin icoutils nsis"
+case "${1:---test}" in
+  --run) PACKAGES="$RUN_PACKAGES" ;;
+  --test) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES" ;;
+  *) echo "usage: scripts/install-deps.sh [--run | --test] [--list]" >&2; exit 2 ;;
+esac
+if [ "${2:-}" = "--list" ]; then
+  printf '%s\n' $PACKAGES
+  exit 0
+fi
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -22,6 +44,10 @@ done
 [ -z "$missing" ] && exit 0
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-echo "Installing:$missing"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+# Progress goes to standard error: what the scripts print on standard output
+# is the program's own.
+{
+  echo "Installing:$missing"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+} >&2

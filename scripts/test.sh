@@ -12,14 +12,15 @@
 # (refused when it is taken); without it the first free one from 99 on.
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh --test
 if [ "${1:-}" = "--asan" ]; then
   shift
   export BUILD_DIR=build-asan ORBELUNE_SOAK=1
-  ./scripts/build.sh -DORBELUNE_ASAN=ON
+  ./scripts/build.sh -DORBELUNE_ASAN=ON -DORBELUNE_TESTS=ON
 else
   BUILD_DIR=build
-  ./scripts/build.sh
+  # The tests too, also in a folder that scripts/run.sh made without them.
+  ./scripts/build.sh -DORBELUNE_TESTS=ON
 fi
 display_taken() { [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ]; }
 if [ -n "${ORBELUNE_TEST_DISPLAY:-}" ]; then

@@ -1,5 +1,7 @@
 // The process: the toolkit, then Main.
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,7 +10,11 @@
 #include "core/error_trap.h"
 #include "platform/display.h"
 #include "platform/posix/standard_streams.h"
+#include "platform/session_bus.h"
+#include "platform/toolkit_platform.h"
 #include "process/report_error.h"
+#include "startup/add_to_xscreensaver.h"
+#include "startup/command_line.h"
 #include "startup/main_procedure.h"
 #include "startup/options.h"
 
@@ -26,6 +32,29 @@ void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context,
   gToolkitMessages(type, context, message);
 }
 
+// The toolkit's platform for a run on a display; the exit status when there
+// is none to run on, -1 when the run goes on.
+int ChooseToolkitPlatform(const orbelune::Options& options, const std::vector<std::string>& args) {
+  orbelune::SessionDisplays session;
+  if (const char* requested = std::getenv("QT_QPA_PLATFORM")) session.requested = requested;
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  session.wayland = wayland && *wayland;
+  const bool asksForX11 = session.requested.empty() || session.requested.find("wayland") != std::string::npos;
+  session.x11 = asksForX11 && orbelune::DisplayAvailable();
+  session.waylandPlugin = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                            "/platforms/libqwayland-generic.so");
+  using Action = orbelune::Options::Action;
+  const bool needsX11 = options.action == Action::Daemon || options.action == Action::Window ||
+                        orbelune::SwitchOf(orbelune::ArgumentText(args)) == "/P";
+  const orbelune::PlatformChoice choice = orbelune::ChoosePlatform(session, needsX11);
+  if (!choice.refusal.empty()) {
+    std::fprintf(stderr, "%s\n", choice.refusal.c_str());
+    return 1;
+  }
+  if (!choice.platform.empty()) ::setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+  return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,15 +64,17 @@ int main(int argc, char** argv) {
   // --help, --version and mistakes are answered without a display.
   const orbelune::Options options = orbelune::ParseOptions(args);
   if (const int status = orbelune::AnswerWithoutDisplay(options); status >= 0) return status;
+  if (options.action == orbelune::Options::Action::AddToXScreenSaver)
+    return orbelune::AddToXScreenSaver();
+  // The X toolkit's --display: the same as $DISPLAY, for the toolkit and for us.
+  if (!options.display.empty()) ::setenv("DISPLAY", options.display.c_str(), 1);
   if (options.action == orbelune::Options::Action::Record) {
     // The recorder needs no display at all.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  } else if (!std::getenv("QT_QPA_PLATFORM") && !orbelune::DisplayAvailable()) {
-    std::fprintf(stderr,
-                 "Orbelune needs an X11 display: run it in a desktop session (or under Xvfb), "
-                 "or record a show without one with: orbelune --record show.webp\n");
-    return 1;
+  } else if (const int status = ChooseToolkitPlatform(options, args); status >= 0) {
+    return status;
   }
+  orbelune::GoWithoutSessionBusWhenThereIsNone();
   gToolkitMessages = qInstallMessageHandler(&DropRuntimeDirWarning);
   QApplication app(argc, argv);
   // Lower case: Qt names a hidden leader window after the application, and

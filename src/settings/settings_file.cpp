@@ -50,6 +50,11 @@ void Assign(Settings& settings, const Key& key, const std::string& value) {
 
 }  // namespace
 
+void OverrideSetting(Settings& settings, std::string_view key, const std::string& text) {
+  for (const Key& candidate : kKeys)
+    if (key == candidate.name) Assign(settings, candidate, text);
+}
+
 Settings DefaultSettings() {
   Settings settings;
   for (const Key& key : kKeys) Assign(settings, key, key.defaultText);

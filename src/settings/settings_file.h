@@ -3,6 +3,7 @@
 // "orbelune", one key per field in the record's order.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/app_path.h"  // IsSystemFolder
 #include "platform/profile.h"
@@ -19,6 +20,10 @@ inline constexpr const char* kSettingsFileName = "orbelune.ini";
 // large to be settings (over kMaxProfileBytes) is not read: every key takes
 // its default, and the sentence that tells the user so is returned.
 std::optional<std::string> LoadSettings(Settings& settings, const std::string& path);
+
+// Sets the field of `key` from `text` as the file's value would set it (for a
+// value given for one run instead of the file's); an unknown key changes nothing.
+void OverrideSetting(Settings& settings, std::string_view key, const std::string& text);
 
 // The record as a fresh installation has it: every key's default.
 Settings DefaultSettings();

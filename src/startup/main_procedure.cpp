@@ -70,6 +70,9 @@ int Main(const std::vector<std::string>& args, const Options& options) {
   // Said on standard error in every mode; a box only over the settings
   // dialog, since one before a show would hold the screen's lock back.
   if (settingsProblem) std::fprintf(stderr, "orbelune: %s\n", settingsProblem->c_str());
+  // The display mode's options for the settings count for this run only.
+  for (const SettingOverride& setting : options.settings)
+    trap([&] { OverrideSetting(p.settings, setting.key, setting.text); });
   p.PreviewMode = false;
 
   if (const auto status = RunPlatformMode(options, args)) return *status;

@@ -34,20 +34,17 @@ Options Mistake(std::string what, bool usage = true) {
   return o;
 }
 
-// The window that --root names: the daemon's XSCREENSAVER_WINDOW.
+// The window that --root names: the daemon's XSCREENSAVER_WINDOW, or the
+// root window itself when no daemon names one, as the daemon's modes do.
 Options RootWindow(Options o) {
+  o.action = Options::Action::Daemon;
   const char* env = std::getenv("XSCREENSAVER_WINDOW");
-  if (!env || !*env)
-    return Mistake(
-        "--root draws into the window named by XSCREENSAVER_WINDOW, which is not set; add "
-        "\"orbelune --root\" to the programs of xscreensaver, or try \"orbelune --window\"",
-        false);
+  if (!env || !*env) return o;
   o.window = ParseWindowId(env);
   if (o.window == 0)
     return Mistake(std::string("XSCREENSAVER_WINDOW holds \"") + env +
                        "\", which is not a window id (decimal or 0x hex)",
                    false);
-  o.action = Options::Action::Daemon;
   return o;
 }
 
@@ -72,6 +69,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (args.empty() || !args[0].starts_with("-")) return o;
   if (Bare(args[0]) == "record") {
     o.action = Options::Action::Record;
+    return o;
+  }
+  if (Bare(args[0]) == "add-to-xscreensaver") {
+    if (args.size() > 1) return Mistake("--add-to-xscreensaver takes no other option");
+    o.action = Options::Action::AddToXScreenSaver;
     return o;
   }
   bool root = false;
@@ -105,6 +107,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (!hasValue || !IsDigits(args[i + 1], false))
         return Mistake(arg + " needs a number of microseconds");
       ++i;
+    } else if (name == "display") {
+      // The X toolkit's option: the display to draw on instead of $DISPLAY.
+      if (!hasValue || args[i + 1].empty()) return Mistake(arg + " needs an X display, for example :0");
+      o.display = args[++i];
+    } else if (auto setting = ReadSettingOption(std::string(name), hasValue ? &args[i + 1] : nullptr)) {
+      if (!setting->setting) return Mistake(setting->error);
+      if (setting->usedValue) ++i;
+      o.settings.push_back(*setting->setting);
     } else if (name == "record") {
       return Mistake("--record comes first: orbelune --record FILE [--frames N] [--size WxH]");
     } else {
@@ -136,12 +146,19 @@ std::string UsageText() {
          "  /a [ID]             change the password that ends the show\n"
          "\n"
          "As a display mode of xscreensaver:\n"
-         "  --root              draw into the daemon's window (XSCREENSAVER_WINDOW)\n"
+         "  --root              draw into the daemon's window (XSCREENSAVER_WINDOW),\n"
+         "                      or on the root window when no daemon names one\n"
          "  --window-id ID      draw into the X window ID (decimal or 0x hex)\n"
-         "  --window            show it in a window of its own, to try it (the default)\n"
+         "  --window            show it in a window of its own, to try it\n"
          "  --fps               draw the frame rate in a corner\n"
-         "  --delay N           accepted; the speed is set in the settings dialog\n"
+         "  --delay N           accepted; the speed is --speed N\n"
+         "  --display NAME      the X display to use instead of $DISPLAY\n"
+         "  --add-to-xscreensaver\n"
+         "                      add Orbelune to the list of modes in ~/.xscreensaver\n"
+         "\n" +
+         SettingOptionsUsage() +
          "\n"
+         "Without a display:\n"
          "  --record FILE [--frames N] [--size WxH]\n"
          "                      record a show into FILE.webp, an animated WebP image,\n"
          "                      without a display (300 frames at 1280x720; at most\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/user.h"
+#include "startup/setting_options.h"
 
 namespace orbelune {
 
@@ -19,10 +20,13 @@ struct Options {
     Daemon,   // draw into `window`, a window of the daemon's
     Window,   // draw into a window of our own
     Record,   // the recorder reads the rest
+    AddToXScreenSaver,  // add the mode to the user's ~/.xscreensaver
   };
   Action action = Action::Windows;
-  HWND window = 0;
+  HWND window = 0;     // Daemon: 0 is the root window (--root without the daemon)
   bool fps = false;    // draw the frame rate in a corner
+  std::vector<SettingOverride> settings;  // for this run only, in the order given
+  std::string display;                    // --display: the X display to use
   bool usage = true;   // an Error is followed by the usage
   std::string error;
 };

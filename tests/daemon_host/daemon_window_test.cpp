@@ -1,8 +1,9 @@
 // The display mode as a screen-saver daemon starts it: `-window-id ID`, or
-// `--root` with the window in XSCREENSAVER_WINDOW.
+// `--root` with the window in XSCREENSAVER_WINDOW (or the root window).
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -126,11 +127,27 @@ TEST_F(DaemonWindowTest, AStatementThatFailsEveryFrameIsLoggedOnce) {
   EXPECT_EQ(log.find(line), log.rfind(line)) << log;
 }
 
+TEST_F(DaemonWindowTest, RootWithoutTheDaemonsWindowDrawsOnTheRootWindowOfTheNamedDisplay) {
+  // The display given as the X toolkit's option, none in the environment.
+  const std::string display = std::getenv("DISPLAY");
+  auto mode = Start({"--root", "-display", display}, {"XSCREENSAVER_WINDOW", "DISPLAY"});
+  const auto children = [&] { return other.Children(other.root()).size(); };
+  const std::size_t before = children();
+  ASSERT_TRUE(test::WaitUntil(kStartSeconds, [&] { return children() > before; }))
+      << mode->ErrorOutput();
+  const auto root = other.GeometryOf(other.root());
+  ASSERT_TRUE(root);
+  EXPECT_TRUE(FramesChange(other.root(), root->width, root->height)) << mode->ErrorOutput();
+  mode->Signal(SIGTERM);
+  test::ExpectEndBySignal(*mode, SIGTERM);
+  EXPECT_EQ(children(), before);
+}
+
 TEST_F(DaemonWindowTest, NoWindowToDrawInIsToldPlainly) {
-  auto withoutWindow = Start({"--root"}, {"XSCREENSAVER_WINDOW"});
-  ASSERT_TRUE(withoutWindow->WaitForExit(kEndSeconds));
-  EXPECT_EQ(withoutWindow->status(), 1);
-  EXPECT_NE(withoutWindow->ErrorOutput().find("XSCREENSAVER_WINDOW"), std::string::npos);
+  auto badWindow = Start({"--root"}, {"XSCREENSAVER_WINDOW=junk"});
+  ASSERT_TRUE(badWindow->WaitForExit(kEndSeconds));
+  EXPECT_EQ(badWindow->status(), 1);
+  EXPECT_NE(badWindow->ErrorOutput().find("XSCREENSAVER_WINDOW"), std::string::npos);
 
   auto goneWindow = Start({"-window-id", "0x1ffffff0"});
   ASSERT_TRUE(goneWindow->WaitForExit(kEndSeconds));
@@ -144,6 +161,39 @@ TEST_F(DaemonWindowTest, NoWindowToDrawInIsToldPlainly) {
   ASSERT_TRUE(refused->WaitForExit(kEndSeconds));
   EXPECT_EQ(refused->status(), 1);
   EXPECT_NE(refused->ErrorOutput().find("input-only"), std::string::npos) << refused->ErrorOutput();
+}
+
+// The daemon's settings dialog passes the settings as options: they count
+// for that run, over the settings file, which is left as it was.
+TEST_F(DaemonWindowTest, SettingOptionsOverTheSettingsFileForThatRunOnly) {
+  constexpr int kWidth = 320, kHeight = 240;
+  const std::string settings = "[orbelune]\nUserColor=255\nStarEnabl=-1\n";  // red text, stars
+  test::WriteFile(home.file("orbelune.ini"), settings);
+  const auto seen = [&](xcb_window_t window, std::uint32_t colour, double seconds = kStartSeconds) {
+    return test::WaitUntil(seconds, [&] {
+      for (const std::uint32_t p : other.Pixels(window, kWidth, kHeight))
+        if ((p & 0xFFFFFF) == colour) return true;
+      return false;
+    });
+  };
+  const xcb_window_t asSaved = other.CreateWindow(kWidth, kHeight);
+  auto saved = test::StartOrbeluneCopy({"-window-id", std::to_string(asSaved)}, home);
+  ASSERT_TRUE(WaitForSurface(asSaved, kWidth, kHeight)) << saved->ErrorOutput();
+  EXPECT_TRUE(seen(asSaved, 0xFF0000));
+  EXPECT_TRUE(seen(asSaved, 0xFFFFFF));  // a star
+  saved.reset();
+
+  const xcb_window_t window = other.CreateWindow(kWidth, kHeight);
+  auto mode = test::StartOrbeluneCopy({"-window-id", std::to_string(window), "--color", "#00FF00",
+                                       "--no-starfield", "--count", "99", "--speed", "100"},
+                                      home);
+  ASSERT_TRUE(WaitForSurface(window, kWidth, kHeight)) << mode->ErrorOutput();
+  EXPECT_TRUE(seen(window, 0x00FF00)) << mode->ErrorOutput();
+  EXPECT_FALSE(seen(window, 0xFF0000, 3));
+  EXPECT_FALSE(seen(window, 0xFFFFFF, 1));
+  mode->Signal(SIGTERM);
+  test::ExpectEndBySignal(*mode, SIGTERM);
+  EXPECT_EQ(test::ReadFile(home.file("orbelune.ini")), settings);
 }
 
 }  // namespace

@@ -142,5 +142,43 @@ TEST_F(XScreenSaverTest, ActivationShowsOurFramesAndDeactivationEndsOurProcess) 
 
 }
 
+// The number of modes in the list of the daemon's settings file `text`.
+int ModesListed(const std::string& text) {
+  const auto start = text.find("\nprograms:");
+  if (start == std::string::npos) return 0;
+  int modes = 0;
+  for (std::size_t at = start + 1;;) {
+    const std::size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at);
+    for (std::size_t n = line.find("\\n"); n != std::string::npos; n = line.find("\\n", n + 2)) ++modes;
+    if (line.empty() || line.back() != '\\' || end == std::string::npos) break;
+    at = end + 1;
+  }
+  return modes;
+}
+
+// A user without ~/.xscreensaver runs the one command; the daemon then lists
+// Orbelune after its own modes and runs it when it is picked.
+TEST_F(XScreenSaverTest, TheAddCommandListsTheModeAndTheDaemonRunsIt) {
+  fs::remove(home_.file(".xscreensaver"));
+  test::ChildProcess add(AsUser({program_.string(), "--add-to-xscreensaver"}), {});
+  ASSERT_TRUE(add.WaitForExit(10));
+  ASSERT_EQ(add.status(), 0) << add.ErrorOutput();
+  const std::string settings = test::ReadFile(home_.file(".xscreensaver"));
+  const int modes = ModesListed(settings);
+  ASSERT_GT(modes, 10) << settings;  // the daemon's own, and ours last
+  EXPECT_NE(settings.find("\"Orbelune\"  " + program_.string() + " --root"), std::string::npos);
+
+  StartDaemon();
+  ASSERT_TRUE(test::WaitUntil(15, [&] { return Command("-time"); })) << daemon_->ErrorOutput();
+  test::ChildProcess select(AsUser({"xscreensaver-command", "-select", std::to_string(modes)}), {});
+  ASSERT_TRUE(select.WaitForExit(10) && select.status() == 0) << daemon_->ErrorOutput();
+  ASSERT_TRUE(test::WaitUntil(20, [&] { return !OurProcesses().empty(); }))
+      << daemon_->ErrorOutput();
+  EXPECT_TRUE(ScreenChanges());
+  ASSERT_TRUE(Command("-deactivate"));
+  EXPECT_TRUE(test::WaitUntil(10, [&] { return OurProcesses().empty(); }));
+}
+
 }  // namespace
 }  // namespace orbelune

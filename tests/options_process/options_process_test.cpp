@@ -1,8 +1,10 @@
 // The options as a user meets them: the program run without any display.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,12 +19,13 @@ struct Answer {
   std::string out, err;
 };
 
-// Runs the program with `args` (shell words) and no display at all.
-Answer RunOrbelune(const std::string& args) {
+// Runs the program with `args` (shell words) and no display at all, with
+// `home` as the home folder.
+Answer RunOrbeluneAt(const std::filesystem::path& home, const std::string& args) {
   const test::TempDir dir;
   const std::string err = dir.file("err");
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR HOME=" +
-                              dir.path().string() + " " ORBELUNE_BINARY " " + args + " 2>" + err;
+                              home.string() + " " ORBELUNE_BINARY " " + args + " 2>" + err;
   Answer answer;
   FILE* pipe = ::popen(command.c_str(), "r");
   std::array<char, 4096> buffer{};
@@ -32,6 +35,20 @@ Answer RunOrbelune(const std::string& args) {
   answer.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   answer.err = test::ReadFile(err);
   return answer;
+}
+
+// Whether `text` names `option` as a whole word ("--star" is not in "--stars").
+bool NamesOption(const std::string& text, const std::string& option) {
+  for (std::size_t at = text.find(option); at != std::string::npos; at = text.find(option, at + 1)) {
+    const char next = at + option.size() < text.size() ? text[at + option.size()] : ' ';
+    if (!std::isalnum(static_cast<unsigned char>(next)) && next != '-') return true;
+  }
+  return false;
+}
+
+Answer RunOrbelune(const std::string& args) {
+  const test::TempDir home;
+  return RunOrbeluneAt(home.path(), args);
 }
 
 TEST(OptionsProcessTest, HelpAndVersionNeedNoDisplay) {
@@ -116,12 +133,92 @@ TEST(OptionsProcessTest, ManualAndDaemonDescriptionOfferTheSameOptions) {
   const std::string manual = test::ReadFile(ORBELUNE_MANUAL);
   const std::string description = test::ReadFile(ORBELUNE_DESCRIPTION);
   for (const char* option : {"root", "window\\-id", "window", "fps", "delay", "record", "help",
-                             "version"})
+                             "version", "display", "add\\-to\\-xscreensaver"})
     EXPECT_NE(manual.find(std::string("\\-\\-") + option), std::string::npos) << option;
-  for (const char* option : {"--root", "--window-id", "--window", "--fps", "--delay", "--record"})
+  for (const char* option : {"--root", "--window-id", "--window", "--fps", "--delay", "--record",
+                             "--display", "--add-to-xscreensaver"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_NE(description.find("arg-set=\"--fps\""), std::string::npos);
   EXPECT_NE(description.find("<command arg=\"--root\"/>"), std::string::npos);
+
+  // Every setting: an option in the help and the manual, and a control in
+  // the daemon's settings dialog (a value with %, or a check box's switch).
+  const struct {
+    const char* option;
+    const char* control;
+  } settings[] = {
+      {"message", "arg=\"--message %\""},      {"font", "arg=\"--font %\""},
+      {"bold", "arg-set=\"--bold\""},          {"italic", "arg-set=\"--italic\""},
+      {"color", "arg=\"--color %\""},          {"shadow", "arg-set=\"--shadow\""},
+      {"count", "arg=\"--count %\""},          {"speed", "arg=\"--speed %\""},
+      {"starfield", "arg-unset=\"--no-starfield\""}, {"stars", "arg=\"--stars %\""},
+      {"star-colors", "arg-set=\"--star-colors\""},
+  };
+  for (const auto& s : settings) {
+    std::string roff = std::string("\\-\\-") + s.option;
+    for (std::size_t at = roff.find('-', 4); at != std::string::npos; at = roff.find('-', at + 2))
+      roff.insert(at, "\\");
+    EXPECT_NE(manual.find(roff), std::string::npos) << roff;
+    EXPECT_TRUE(NamesOption(usage, std::string("--") + s.option)) << s.option;
+    EXPECT_NE(description.find(s.control), std::string::npos) << s.control;
+  }
+  // Sliders and number boxes with the ranges that the settings dialog keeps.
+  for (const char* range : {"low=\"5\" high=\"99\" default=\"15\"",
+                            "low=\"1\" high=\"100\" default=\"70\"",
+                            "low=\"1\" high=\"10\" default=\"5\""})
+    EXPECT_NE(description.find(range), std::string::npos) << range;
+  // No options alone open the settings, so no option is "the default".
+  EXPECT_EQ(usage.find("the default"), std::string::npos);
+}
+
+TEST(OptionsProcessTest, AddToXScreenSaverMakesTheFileFromTheDaemonsDefaultsOnce) {
+  if (!std::filesystem::exists("/etc/X11/app-defaults/XScreenSaver"))
+    GTEST_SKIP() << "xscreensaver is not installed (scripts/install-deps.sh installs it)";
+  const test::TempDir home;
+  const std::string file = home.file(".xscreensaver");
+  const Answer made = RunOrbeluneAt(home.path(), "--add-to-xscreensaver");
+  EXPECT_EQ(made.status, 0) << made.err;
+  EXPECT_NE(made.out.find("made from xscreensaver's defaults"), std::string::npos) << made.out;
+  const std::string text = test::ReadFile(file);
+  EXPECT_NE(text.find("\nprograms:"), std::string::npos);
+  EXPECT_NE(text.find("maze --root"), std::string::npos);  // the daemon's own modes stay
+  // Not on the PATH, so by its full path.
+  EXPECT_NE(text.find("\"Orbelune\"  " ORBELUNE_BINARY " --root"), std::string::npos) << text;
+
+  const Answer again = RunOrbeluneAt(home.path(), "--add-to-xscreensaver");
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_NE(again.out.find("already"), std::string::npos) << again.out;
+  EXPECT_EQ(test::ReadFile(file), text);
+}
+
+TEST(OptionsProcessTest, AddToXScreenSaverKeepsTheUsersFileButForOneLine) {
+  const test::TempDir home;
+  const std::string file = home.file(".xscreensaver");
+  const std::string mine = "# mine\ntimeout: 0:05:00\nprograms:\t\\\n\tmaze --root\t\\n\nlock: True\n";
+  test::WriteFile(file, mine);
+  ::chmod(file.c_str(), 0600);
+  const Answer added = RunOrbeluneAt(home.path(), "--add-to-xscreensaver");
+  EXPECT_EQ(added.status, 0) << added.err;
+  const std::string text = test::ReadFile(file);
+  EXPECT_EQ(text.substr(0, 48), mine.substr(0, 48));
+  EXPECT_NE(text.find(ORBELUNE_BINARY " --root"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.size() - 11), "lock: True\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  // Replaced in one step: nothing else is left beside it.
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(home.path())) ++entries;
+  EXPECT_EQ(entries, 1u);
+
+  // A file the user made read-only is left alone, and the user is told.
+  const std::string other = "programs: maze --root\n";
+  test::WriteFile(file, other);
+  ::chmod(file.c_str(), 0400);
+  const Answer refused = RunOrbeluneAt(home.path(), "--add-to-xscreensaver");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find(".xscreensaver"), std::string::npos) << refused.err;
+  EXPECT_EQ(test::ReadFile(file), other);
 }
 
 }  // namespace

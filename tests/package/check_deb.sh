@@ -3,7 +3,8 @@
 # gets: every file in its place, one program and a link in the daemon's folder,
 # dependencies worked out from the linked libraries, and the installed program
 # answering --version from a throwaway root (the package unpacked, nothing of
-# the system touched).
+# the system touched), and what Debian's checker, lintian, says of it: no
+# error, no warning, nothing about hardening or stripping.
 set -eu
 build="$1" version="$2"
 work="$(mktemp -d)"
@@ -20,13 +21,19 @@ for file in usr/bin/orbelune usr/share/orbelune/orbelune.hlp usr/share/man/man6/
     usr/share/applications/orbelune.desktop usr/share/applications/screensavers/orbelune.desktop \
     usr/share/icons/hicolor/scalable/apps/orbelune.svg \
     usr/share/metainfo/example.tavlin.orbelune.metainfo.xml \
-    usr/share/xscreensaver/config/orbelune.xml; do
+    usr/share/xscreensaver/config/orbelune.xml \
+    usr/share/doc/orbelune/copyright usr/share/doc/orbelune/changelog.gz; do
   echo "$contents" | grep -q " \./$file\$" || fail "$file is not in the package"
 done
 echo "$contents" | grep -q " \./usr/libexec/xscreensaver/orbelune -> \.\./\.\./bin/orbelune\$" ||
   fail "the daemon's folder holds no link to the program"
 [ "$(echo "$contents" | grep -c '^-rwx')" -eq 1 ] || fail "more than one program in the package"
 echo "$contents" | grep -q ' \./usr/local/' && fail "files under /usr/local"
+
+# The summary once, as the first line; the long description after it.
+description="$(dpkg-deb -f "$deb" Description)"
+summary="$(echo "$description" | head -1)"
+echo "$description" | tail -n +2 | grep -qF "$summary" && fail "the Description repeats its summary"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
@@ -56,3 +63,15 @@ if command -v appstreamcli >/dev/null; then
 fi
 warnings="$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/orbelune.6.gz" 2>&1 >/dev/null)"
 [ -z "$warnings" ] || fail "the manual: $warnings"
+
+changes="$(zcat "$root/usr/share/doc/orbelune/changelog.gz" | head -1)"
+echo "$changes" | grep -q "^orbelune ($version) " || fail "the changelog's last entry is not $version: $changes"
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps.sh --test installs it)"
+# Pedantic, with the notes that name hardening and stripping (--display-info);
+# --no-cfg: nothing of the user's own lintian settings.
+lintian --no-cfg --pedantic --display-info --color never "$deb" >"$work/lintian.log" 2>&1 || true
+cat "$work/lintian.log"
+if grep -E '^(E|W): ' "$work/lintian.log"; then fail "lintian reports errors or warnings"; fi
+if grep -E 'hardening-|unstripped-|binary-has-unneeded-section|debug-file' "$work/lintian.log"; then
+  fail "lintian: the program is not hardened or not stripped as Debian's are"
+fi

@@ -60,6 +60,19 @@ TEST(LoadSettingsTest, AFileTooLargeForSettingsIsNotReadAndSaysSo) {
   EXPECT_EQ(s.Playspeed, 5);
 }
 
+TEST(OverrideSettingTest, SetsOneFieldAsTheFilesValueWould) {
+  Settings settings = kDefaults;
+  OverrideSetting(settings, "Playspeed", "40");
+  OverrideSetting(settings, "UserText", "Hello world");
+  OverrideSetting(settings, "StarEnabl", "0");
+  OverrideSetting(settings, "NoSuchKey", "1");  // changes nothing
+  Settings expected = kDefaults;
+  expected.Playspeed = 40;
+  expected.UserText = "Hello world";
+  expected.StarEnabl = 0;
+  EXPECT_EQ(settings, expected);
+}
+
 TEST(LoadSettingsTest, NumbersTakeTheirPrefixRoundedToSixteenBits) {
   const struct { const char* line; std::int16_t Settings::*field; std::int16_t value; } cases[] = {
       {"Playspeed=85.5", &Settings::Playspeed, 86}, {"Playspeed=84.5", &Settings::Playspeed, 84},

@@ -83,22 +83,89 @@ TEST(OptionsTest, MistakesSayWhatIsWrongWithoutSpeakingOfTheRootWindow) {
   }
 }
 
-TEST(OptionsTest, RootNeedsTheDaemonsWindow) {
+TEST(OptionsTest, RootWithoutTheDaemonsWindowIsTheRootWindow) {
   ::unsetenv("XSCREENSAVER_WINDOW");
   Options o = ParseOptions({"--root"});
-  EXPECT_EQ(o.action, Action::Error);
-  EXPECT_NE(o.error.find("XSCREENSAVER_WINDOW"), std::string::npos);
+  EXPECT_EQ(o.action, Action::Daemon) << o.error;
+  EXPECT_EQ(o.window, 0u);
   ::setenv("XSCREENSAVER_WINDOW", "junk", 1);
   o = ParseOptions({"--root"});
   EXPECT_EQ(o.action, Action::Error);
   EXPECT_NE(o.error.find("\"junk\""), std::string::npos);
 }
 
+TEST(OptionsTest, SettingOptionsSetOneKeyEachInTheOrderGiven) {
+  ::setenv("XSCREENSAVER_WINDOW", "0x1a00007", 1);
+  const struct {
+    std::vector<std::string> args;
+    Action action;
+    std::vector<SettingOverride> settings;
+  } cases[] = {
+      {{"--message", "Hello world"}, Action::Window, {{"UserText", "Hello world"}}},
+      {{"--message", ""}, Action::Window, {{"UserText", ""}}},  // the stars alone
+      {{"-font", "DejaVu Serif", "--root"}, Action::Daemon, {{"UserFntNm", "DejaVu Serif"}}},
+      {{"--bold", "--no-italic"}, Action::Window, {{"UserFntBd", "-1"}, {"UserFntIt", "0"}}},
+      {{"--color", "#00ff80"}, Action::Window, {{"UserColor", "8453888"}}},  // 0x80FF00
+      {{"--color", "#F00"}, Action::Window, {{"UserColor", "255"}}},
+      {{"--shadow", "--no-shadow"}, Action::Window, {{"ShadEnabl", "-1"}, {"ShadEnabl", "0"}}},
+      {{"--count", "5", "--count", "99"}, Action::Window, {{"NumPics", "5"}, {"NumPics", "99"}}},
+      {{"--root", "--speed", "1", "-speed", "100"}, Action::Daemon,
+       {{"Playspeed", "1"}, {"Playspeed", "100"}}},
+      {{"--stars", "10", "--no-starfield", "--star-colors"}, Action::Window,
+       {{"NumStars", "10"}, {"StarEnabl", "0"}, {"StarColor", "-1"}}},
+      {{"--no-star-colors", "--starfield"}, Action::Window, {{"StarColor", "0"}, {"StarEnabl", "-1"}}},
+  };
+  for (const auto& c : cases) {
+    const Options o = ParseOptions(c.args);
+    EXPECT_EQ(o.action, c.action) << c.args[0] << " " << o.error;
+    EXPECT_EQ(o.settings, c.settings) << c.args[0] << " " << c.args[1 % c.args.size()];
+  }
+}
+
+TEST(OptionsTest, SettingValuesThatTheSettingsDialogWouldRefuseAreRefused) {
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--count", "4"}, "from 5 to 99"},       {{"--count", "100"}, "from 5 to 99"},
+      {{"--speed", "0"}, "from 1 to 100"},      {{"--speed", "fast"}, "\"fast\""},
+      {{"--speed", "-5"}, "from 1 to 100"},     {{"--speed"}, "--speed needs a number"},
+      {{"--stars", "11"}, "from 1 to 10"},      {{"--color", "red"}, "#RRGGBB"},
+      {{"--color", "#12345"}, "#RRGGBB"},       {{"--color", "#GG0000"}, "#RRGGBB"},
+      {{"--message"}, "--message needs"},       {{"--message", "two\nlines"}, "one line"},
+      {{"--font", ""}, "one line"},             {{"--display"}, "needs an X display"},
+      {{"--no-speed"}, "unknown option"},       {{"--no-message"}, "unknown option"},
+  };
+  for (const auto& c : cases) {
+    const Options o = ParseOptions(c.args);
+    EXPECT_EQ(o.action, Action::Error) << c.args[0];
+    EXPECT_NE(o.error.find(c.says), std::string::npos) << o.error;
+  }
+}
+
+TEST(OptionsTest, TheDisplayAndTheCommandThatAddsTheModeToTheDaemon) {
+  Options o = ParseOptions({"--display", ":5", "--window"});
+  EXPECT_EQ(o.action, Action::Window) << o.error;
+  EXPECT_EQ(o.display, ":5");
+  o = ParseOptions({"-display", "host:1.0", "-window-id", "9"});
+  EXPECT_EQ(o.action, Action::Daemon) << o.error;
+  EXPECT_EQ(o.display, "host:1.0");
+  EXPECT_EQ(ParseOptions({"--add-to-xscreensaver"}).action, Action::AddToXScreenSaver);
+  EXPECT_EQ(ParseOptions({"-add-to-xscreensaver"}).action, Action::AddToXScreenSaver);
+  EXPECT_EQ(ParseOptions({"--add-to-xscreensaver", "--root"}).action, Action::Error);
+  EXPECT_EQ(ParseOptions({"--root", "--add-to-xscreensaver"}).action, Action::Error);
+}
+
 TEST(OptionsTest, UsageNamesEveryOptionOnce) {
   const std::string usage = UsageText();
   for (const char* option : {"/s", "/p ID", "/a", "/c", "--root", "--window-id ID", "--window ",
-                             "--fps", "--delay N", "--record FILE", "--help", "--version"})
+                             "--fps", "--delay N", "--record FILE", "--help", "--version",
+                             "--display NAME", "--add-to-xscreensaver", "--message TEXT",
+                             "--font NAME", "--bold", "--italic", "--color #RRGGBB", "--shadow",
+                             "--count N", "--speed N", "--starfield", "--stars N", "--star-colors"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
+  // Without arguments the settings dialog opens: no option is "the default".
+  EXPECT_EQ(usage.find("default"), std::string::npos) << usage;
   EXPECT_EQ(VersionText(), std::string("orbelune ") + ORBELUNE_VERSION + "\n");
 }
 

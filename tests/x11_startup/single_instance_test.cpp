@@ -162,7 +162,8 @@ TEST(SingleInstanceTest, ASecondStartOfAModeEndsAtOnceWithoutAMessage) {
 void PressKeyIn(HWND window, const char* key) {
   const std::string command =
       "xdotool windowfocus --sync " + std::to_string(window) + " key " + key + " >/dev/null 2>&1";
-  std::system(command.c_str());  // the window may be gone by now
+  // The window may be gone by now: whether xdotool found it does not matter.
+  [[maybe_unused]] const int status = std::system(command.c_str());
 }
 
 HWND WaitForWindow(const char* caption, double seconds) {
