@@ -36,23 +36,23 @@ class LogPixels {
   HKEY key_ = nullptr;
 };
 
-struct FontSpec {
+struct FontLook {
   double points;
   bool bold;
 };
 
 // A font of the layouts' face at the given scale (another process's font
 // handles cannot be read here).
-LOGFONTW LayoutFont(FontSpec spec, DWORD dpi) {
+LOGFONTW LayoutFont(FontLook look, DWORD dpi) {
   LOGFONTW font{};
-  font.lfHeight = -static_cast<LONG>(std::lround(spec.points * dpi / 72.0));
-  font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+  font.lfHeight = -static_cast<LONG>(std::lround(look.points * dpi / 72.0));
+  font.lfWeight = look.bold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   wcscpy(font.lfFaceName, L"MS Sans Serif");
   return font;
 }
 
-FontSpec SetupFont(int id) {
+FontLook SetupFont(int id) {
   const auto control = SetupControlOfId(id);
   if (control == SetupControl::Command2) return {12, false};
   if (control == SetupControl::Frame1_0 || control == SetupControl::Frame1_1 ||
@@ -61,7 +61,7 @@ FontSpec SetupFont(int id) {
   return {8.25, false};
 }
 
-FontSpec AboutFont(int id) {
+FontLook AboutFont(int id) {
   if (id >= 10 && id < 14) {
     const auto& look = about_layout::kLabel1[static_cast<std::size_t>(id - 10)];
     return {look.points, look.bold};
@@ -71,7 +71,7 @@ FontSpec AboutFont(int id) {
 
 // The texts of `window`'s children that their font does not fit into the
 // room the control gives them: "id: text" each.
-std::vector<std::string> ClippedTexts(HWND window, const std::function<FontSpec(int)>& fontOf,
+std::vector<std::string> ClippedTexts(HWND window, const std::function<FontLook(int)>& fontOf,
                                       DWORD dpi) {
   std::vector<std::string> clipped;
   for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {

@@ -129,18 +129,11 @@ class FrmShowWin : public ShowForm {
   }
 
   LRESULT OnMessage(::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+    if (win32::IsShowInput(message)) {
+      if (win32::InputAsksClose(hwnd, message, l)) AskToClose();
+      return 0;
+    }
     switch (message) {
-      case WM_KEYDOWN:
-      case WM_SYSKEYDOWN:
-      case WM_LBUTTONDOWN:
-      case WM_RBUTTONDOWN:
-      case WM_MBUTTONDOWN:
-      case WM_XBUTTONDOWN:
-        AskToClose();
-        return 0;
-      case WM_MOUSEMOVE:
-        if (win32::MoveAsksClose(hwnd, l)) AskToClose();
-        return 0;
       case WM_SETCURSOR:
         ::SetCursor(ScreenPointer() == PointerShape::Hourglass ? ::LoadCursorW(nullptr, IDC_WAIT)
                                                                 : ::LoadCursorW(nullptr, cursor_));

@@ -38,21 +38,16 @@ LRESULT MonitorWindow::Message(void* self, ::HWND hwnd, UINT message, WPARAM w, 
 }
 
 LRESULT MonitorWindow::OnMessage(::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
+  if (IsShowInput(message)) {
+    if (InputAsksClose(hwnd, message, l)) askToClose_();
+    return 0;
+  }
   switch (message) {
     case WM_MOUSEACTIVATE:
       // A click here ends the show but never takes the keyboard from it.
       return MA_NOACTIVATE;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_XBUTTONDOWN:
     case WM_CLOSE:
       askToClose_();
-      return 0;
-    case WM_MOUSEMOVE:
-      if (MoveAsksClose(hwnd, l)) askToClose_();
       return 0;
     default:
       return ::DefWindowProcW(hwnd, message, w, l);

@@ -4,7 +4,23 @@
 
 namespace orbelune::win32 {
 
-bool MoveAsksClose(::HWND window, LPARAM position) {
+bool IsShowInput(UINT message) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+    case WM_MOUSEMOVE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool InputAsksClose(::HWND window, UINT message, LPARAM position) {
+  if (message != WM_MOUSEMOVE) return true;
   ::RECT client{};
   ::GetClientRect(window, &client);
   bool ask = false;

@@ -5,8 +5,10 @@
 
 namespace orbelune::win32 {
 
-// A pointer move at `position` (a mouse message's lParam) on `window`: true
-// when the show must now be asked to close.
-bool MoveAsksClose(::HWND window, LPARAM position);
+// Keys, buttons and pointer moves: what the show's windows hand to the show.
+bool IsShowInput(UINT message);
+// Such a message on `window`: true when the show must now be asked to close
+// (any key or button; a pointer move by the counting rules).
+bool InputAsksClose(::HWND window, UINT message, LPARAM position);
 
 }  // namespace orbelune::win32
