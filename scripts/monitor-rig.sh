@@ -46,4 +46,9 @@ xrandr --output DUMMY0 --mode 1024x768 --pos 0x0 --primary --output DUMMY1 --mod
 # The screen just as large as the two monitors, as a desktop's is (the
 # driver starts with a larger one).
 xrandr --fb 1824x768
+# A query of the outputs, as the server makes at a hot-plug: until then the
+# server's current resources still describe the outputs as they were before
+# the new mode, and a client that reads only those (Wine does) learns one
+# monitor.
+xrandr >/dev/null
 echo "$pid"

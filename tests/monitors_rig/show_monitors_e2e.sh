@@ -8,12 +8,6 @@
 # program, or the wine runner and orbelune.scr). Exit 77: no rig.
 set -eu
 [ -n "${ORBELUNE_MONITORS_DISPLAY:-}" ] || { echo "no monitor rig: ORBELUNE_MONITORS_DISPLAY is not set"; exit 77; }
-# Under Wine the run is not yet reliable on a busy machine: a program started
-# in a fresh prefix sometimes learns one monitor only. It runs when asked.
-case "$1" in
-  *wine-run.sh)
-    [ -n "${ORBELUNE_WINE_MONITORS:-}" ] || { echo "the Windows run on the rig is asked for with ORBELUNE_WINE_MONITORS=1"; exit 77; } ;;
-esac
 export DISPLAY="$ORBELUNE_MONITORS_DISPLAY"
 work="$(mktemp -d)"
 pid=""
@@ -33,8 +27,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 # Wine learns the monitors from the desktop process of its prefix, which sits
 # on the display the prefix was first used on: the Windows program gets a
 # prefix of its own on the rig, whose server and desktop stay up from the
-# prefix's making on (a program started while the desktop still comes up
-# may see one monitor only).
+# prefix's making on.
 case "$1" in
   *wine-run.sh)
     wine=1
@@ -86,15 +79,6 @@ ends() {
 
 start "$@"
 covered "$PRIMARY" || fail "the primary monitor shows the desktop"
-if ! covered "$SECOND" && [ -n "$wine" ]; then
-  # A Wine program started while its prefix's desktop is still coming up on
-  # a busy machine learns one monitor only, and never hears of the other
-  # (Wine tells it nothing); a second start finds the desktop ready.
-  echo "the second monitor was not covered at the first start; starting again"
-  kill "$pid" 2>/dev/null || true
-  ends || true
-  start "$@"
-fi
 covered "$SECOND" || fail "the second monitor shows the desktop"
 animating "$PRIMARY" || fail "the primary monitor does not animate"
 animating "$SECOND" || fail "the second monitor does not animate"
