@@ -47,6 +47,9 @@ set(ORBELUNE_MAKER "Tavlin System")
 configure_file(app/win32/orbelune.rc.in ${CMAKE_CURRENT_BINARY_DIR}/orbelune.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/orbelune.rc PROPERTIES
   OBJECT_DEPENDS ${ORBELUNE_ICON_FILE})
+# The resource compiler's include of the manifest is not seen by the build.
+set_source_files_properties(app/win32/manifest.rc PROPERTIES
+  OBJECT_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/win32/orbelune.manifest)
 
 # The screen saver itself: a GUI program whose file ends in .scr, where the
 # system's screen-saver settings look for it. The help page goes beside it:
