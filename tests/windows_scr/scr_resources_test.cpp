@@ -116,6 +116,20 @@ TEST(ScrResources, TheFileHasTheIconAtTheUsualSizes) {
   ::DestroyIcon(large);
 }
 
+// Wine gives every program per-monitor awareness, whatever its manifest
+// asks, so the running show cannot tell; the manifest that Windows reads
+// can.
+TEST(ScrResources, TheManifestAsksForEachMonitorsScale) {
+  const Resources program;
+  ASSERT_NE(program.get(), nullptr);
+  HRSRC found = ::FindResourceW(program.get(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr) << "no manifest";
+  const auto* bytes = static_cast<const char*>(::LockResource(::LoadResource(program.get(), found)));
+  const std::string manifest(bytes, ::SizeofResource(program.get(), found));
+  EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+  EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
+}
+
 TEST(ScrResources, TheVersionRecordNamesTheProduct) {
   const std::wstring file = ScrProcess::BuiltProgram();
   DWORD ignored = 0;
