@@ -10,6 +10,7 @@
 #include "about/win32/logo_view.h"
 #include "platform/win32/center_form.h"
 #include "platform/win32/message_pump.h"
+#include "platform/win32/twip_layout.h"
 #include "platform/win32/window_class.h"
 #include "platform/win32/windows_api.h"
 
@@ -32,23 +33,22 @@ constexpr int kLabelId = 10;  // Label1(i) has the id 10 + i
 class AboutBox final : private AboutForm {
  public:
   AboutBox(::HWND setupDialog, ::HWND statusLine)
-      : setup_(setupDialog), status_(statusLine), tpp_(TwipsPerPixel()) {
+      : setup_(setupDialog), status_(statusLine), layout_(TwipsPerPixel()) {
     // A sizable border and a caption without a control box: no system menu,
     // no close, minimise or maximise box.
     const DWORD style = WS_POPUP | WS_CAPTION | WS_THICKFRAME;
     window_ = CreateFormWindow(L"OrbeluneAbout", Wide(kAboutCaption).c_str(), style, 0, nullptr,
-                               this, &AboutBox::Message, Px(L::kOuterWidth), Px(L::kOuterHeight));
-    formFont_ = MakeFont(L::kFormPoints, true, tpp_);
-    CreateLogoView(window_, Px(L::kImage1.left), Px(L::kImage1.top), Px(L::kImage1.width),
-                   Px(L::kImage1.height));
+                               this, &AboutBox::Message, layout_.Px(L::kOuterWidth),
+                               layout_.Px(L::kOuterHeight));
+    layout_.KeepSize(TwipLayout::Measure::Outer, L::kOuterWidth, L::kOuterHeight);
+    layout_.Place(CreateLogoView(window_), Box(L::kImage1));
     for (std::size_t i = 0; i < labels_.size(); ++i) MakeLabel(static_cast<int>(i));
     ok_ = ::CreateWindowExW(0, L"BUTTON", Wide(L::kOkCaption).c_str(),
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-                            Px(L::kCommand1.left), Px(L::kCommand1.top), Px(L::kCommand1.width),
-                            Px(L::kCommand1.height), window_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)),
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0,
+                            window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)),
                             ::GetModuleHandleW(nullptr), nullptr);
-    ::SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), FALSE);
+    layout_.Place(ok_, Box(L::kCommand1));
+    MakeFonts();
     greyBrush_ = ::CreateSolidBrush(L::kBackground);
     linkBrush_ = ::CreateSolidBrush(look_.back);
   }
@@ -77,7 +77,7 @@ class AboutBox final : private AboutForm {
   }
 
  private:
-  int Px(int twips) const { return static_cast<int>(std::lround(twips / tpp_)); }
+  static TwipBox Box(const L::TwipRect& r) { return {r.left, r.top, r.width, r.height}; }
 
   void MakeLabel(int index) {
     const std::size_t i = static_cast<std::size_t>(index);
@@ -85,14 +85,27 @@ class AboutBox final : private AboutForm {
     const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOTIFY | (look.centred ? SS_CENTER : SS_LEFT) |
                         (index == L::kLink ? WS_TABSTOP : 0);
     const ::HWND label = ::CreateWindowExW(
-        0, L"STATIC", L"", style, Px(look.place.left), Px(look.place.top), Px(look.place.width),
-        Px(look.place.height), window_,
+        0, L"STATIC", L"", style, 0, 0, 0, 0, window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kLabelId + index)),
         ::GetModuleHandleW(nullptr), nullptr);
-    fonts_[i] = MakeFont(look.points, look.bold, tpp_);
-    ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i]), FALSE);
+    layout_.Place(label, Box(look.place));
     ::SetWindowSubclass(label, &AboutBox::LabelProc, 1, reinterpret_cast<DWORD_PTR>(this));
     labels_[i] = label;
+  }
+  // The fonts at the layout's scale, given to the labels and the button;
+  // those they replace are deleted.
+  void MakeFonts() {
+    const double tpp = layout_.TwipsPerPixel();
+    const ::HFONT oldForm = formFont_;
+    formFont_ = MakeFont(L::kFormPoints, true, tpp);
+    ::SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(formFont_), TRUE);
+    ::DeleteObject(oldForm);
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+      const ::HFONT old = fonts_[i];
+      fonts_[i] = MakeFont(L::kLabel1[i].points, L::kLabel1[i].bold, tpp);
+      ::SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i]), TRUE);
+      ::DeleteObject(old);
+    }
   }
   int IndexOf(::HWND label) const {
     for (std::size_t i = 0; i < labels_.size(); ++i)
@@ -145,6 +158,10 @@ class AboutBox final : private AboutForm {
       }
       case WM_CLOSE:
         handlers_.OkClick();
+        return 0;
+      case WM_DPICHANGED:
+        // Moved to a monitor of another scale: laid out again at its pixels.
+        if (layout_.TakeDpiChange(hwnd, w, l)) MakeFonts();
         return 0;
       default:
         return ::DefWindowProcW(hwnd, message, w, l);
@@ -199,7 +216,7 @@ class AboutBox final : private AboutForm {
 
   AboutHandlers handlers_{*this};
   ::HWND setup_, status_;
-  double tpp_;
+  TwipLayout layout_;
   ::HWND window_ = nullptr, ok_ = nullptr;
   std::array<::HWND, 4> labels_{};
   std::array<::HFONT, 4> fonts_{};

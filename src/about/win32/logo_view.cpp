@@ -63,11 +63,9 @@ LRESULT Message(void*, ::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
 
 }  // namespace
 
-::HWND CreateLogoView(::HWND parent, int x, int y, int width, int height) {
-  const ::HWND view = CreateFormWindow(L"OrbeluneLogo", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 0,
-                                       parent, nullptr, &Message, width, height);
-  ::SetWindowPos(view, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-  return view;
+::HWND CreateLogoView(::HWND parent) {
+  return CreateFormWindow(L"OrbeluneLogo", L"", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, parent,
+                          nullptr, &Message, 0, 0);
 }
 
 }  // namespace orbelune::win32

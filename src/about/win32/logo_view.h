@@ -5,6 +5,7 @@
 
 namespace orbelune::win32 {
 
-::HWND CreateLogoView(::HWND parent, int x, int y, int width, int height);
+// Its owner places it.
+::HWND CreateLogoView(::HWND parent);
 
 }  // namespace orbelune::win32

@@ -19,12 +19,22 @@ LRESULT Message(void* self, ::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
 
 }  // namespace
 
-SampleView::SampleView(void* parent, int x, int y, int width, int height,
-                       const Settings& settings)
-    : settings_(settings), width_(width), height_(height) {
+SampleView::SampleView(void* parent, const Settings& settings) : settings_(settings) {
   hwnd_ = CreateFormWindow(L"OrbeluneSample", L"", WS_CHILD | WS_VISIBLE, WS_EX_CLIENTEDGE,
-                           Native(parent), this, &Message, width, height);
-  ::SetWindowPos(Native(hwnd_), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+                           Native(parent), this, &Message, 0, 0);
+}
+
+// The window's outer size, as it was laid out.
+int SampleView::Width() const {
+  ::RECT r{};
+  ::GetWindowRect(Native(hwnd_), &r);
+  return r.right - r.left;
+}
+
+int SampleView::Height() const {
+  ::RECT r{};
+  ::GetWindowRect(Native(hwnd_), &r);
+  return r.bottom - r.top;
 }
 
 void SampleView::Refresh() { ::InvalidateRect(Native(hwnd_), nullptr, FALSE); }

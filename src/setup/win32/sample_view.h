@@ -10,18 +10,17 @@ namespace orbelune::win32 {
 
 class SampleView : public CanvasSample {
  public:
-  // A child of `parent` (a window handle) at x, y, in pixels.
-  SampleView(void* parent, int x, int y, int width, int height, const Settings& settings);
+  // A child of `parent` (a window handle); its owner places it.
+  SampleView(void* parent, const Settings& settings);
   void* Handle() const { return hwnd_; }
   void Refresh();
   void Paint();  // WM_PAINT
 
-  int Width() const override { return width_; }
-  int Height() const override { return height_; }
+  int Width() const override;
+  int Height() const override;
 
  private:
   const Settings& settings_;
-  int width_, height_;
   void* hwnd_ = nullptr;
   std::vector<std::uint32_t> pixels_;
 };

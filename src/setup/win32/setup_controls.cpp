@@ -109,23 +109,21 @@ HFONT MakeFont(int pixels, bool bold) {
 
 }  // namespace
 
-int SetupControls::Px(int twips) const {
-  return static_cast<int>(std::lround(twips / twipsPerPixel_));
-}
-
 ::HWND SetupControls::Add(SetupControl control, const wchar_t* cls, const char* caption,
-                          DWORD style, int left, int top, int width, int height, DWORD exStyle) {
-  // Both edges are converted, so that neighbours that touch in twips touch in
-  // pixels too.
-  const int x = Px(left), y = Px(top);
+                          DWORD style, const TwipBox& place, DWORD exStyle) {
   const ::HWND window = ::CreateWindowExW(
-      exStyle, cls, Wide(caption).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, x, y,
-      Px(left + width) - x, Px(top + height) - y, dialog_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdOf(control))),
+      exStyle, cls, Wide(caption).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
+      0, 0, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdOf(control))),
       ::GetModuleHandleW(nullptr), nullptr);
-  ::SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(normal_), FALSE);
+  layout_.Place(window, place);
+  fonts_[control] = Font::Normal;
   Adopt(control, window);
   return window;
+}
+
+void SetupControls::Adopt(SetupControl control, ::HWND window, const TwipBox& place) {
+  layout_.Place(window, place);
+  Adopt(control, window);
 }
 
 void SetupControls::Adopt(SetupControl control, ::HWND window) {
@@ -134,14 +132,29 @@ void SetupControls::Adopt(SetupControl control, ::HWND window) {
   ::SetWindowSubclass(window, &ControlProc, 2, IsCheckBox(control) ? 1 : 0);
 }
 
-SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
-    : dialog_(dialog), twipsPerPixel_(twipsPerPixel) {
-  using C = SetupControl;
+void SetupControls::MakeFonts() {
   // The layout was drawn for "MS Sans Serif" 8.25 points.
-  const int textPixels = static_cast<int>(std::lround(8.25 * 1440.0 / 72.0 / twipsPerPixel));
+  const int textPixels = layout_.Px(8.25 * 1440.0 / 72.0);
   normal_ = MakeFont(textPixels, false);
   bold_ = MakeFont(textPixels, true);
   thumbFont_ = MakeFont(textPixels * 12 / 8, false);
+  for (const auto& [control, font] : fonts_) {
+    const HFONT made = font == Font::Bold ? bold_ : font == Font::Thumb ? thumbFont_ : normal_;
+    ::SendMessageW(Get(control), WM_SETFONT, reinterpret_cast<WPARAM>(made), TRUE);
+  }
+}
+
+void SetupControls::TakeDpiChange(WPARAM w, LPARAM l) {
+  if (!layout_.TakeDpiChange(dialog_, w, l)) return;
+  const HFONT old[] = {normal_, bold_, thumbFont_};
+  MakeFonts();
+  for (HFONT font : old) ::DeleteObject(font);
+}
+
+SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
+    : dialog_(dialog), layout_(twipsPerPixel) {
+  using C = SetupControl;
+  layout_.KeepSize(TwipLayout::Measure::Client, L::kDialog.width, L::kDialog.height);
   const DWORD box = WS_TABSTOP | ES_AUTOHSCROLL;
   const DWORD check = WS_TABSTOP | BS_AUTOCHECKBOX | BS_NOTIFY;
   const DWORD button = WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY;
@@ -149,7 +162,7 @@ SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
     return L::TwipRect{frame.left + r.left, frame.top + r.top, r.width, r.height};
   };
   auto add = [&](C c, const wchar_t* cls, DWORD style, const L::TwipRect& r, DWORD exStyle = 0) {
-    return Add(c, cls, CaptionOf(c), style, r.left, r.top, r.width, r.height, exStyle);
+    return Add(c, cls, CaptionOf(c), style, {r.left, r.top, r.width, r.height}, exStyle);
   };
   // Tab follows kFocusOrder (the dialog's loop moves the focus itself), so
   // the order here is only the one of the windows on top of each other:
@@ -189,14 +202,14 @@ SetupControls::SetupControls(::HWND dialog, double twipsPerPixel)
        {std::tuple{C::Frame1_0, mf, setup_captions::kMessageFrame},
         std::tuple{C::Frame1_1, sf, setup_captions::kSpeedFrame},
         std::tuple{C::Frame1_2, tf, setup_captions::kStarFrame}}) {
-    const ::HWND group = Add(c, L"BUTTON", title, BS_GROUPBOX, frame.left, frame.top,
-                             frame.width, frame.height);
-    ::SendMessageW(group, WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
+    const ::HWND group = Add(c, L"BUTTON", title, BS_GROUPBOX,
+                             {frame.left, frame.top, frame.width, frame.height});
+    fonts_[c] = Font::Bold;
     ::SetWindowPos(group, BottomPlace(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  for (C c : {C::Text1, C::Text4})
-    ::SendMessageW(Get(c), WM_SETFONT, reinterpret_cast<WPARAM>(bold_), FALSE);
-  ::SendMessageW(thumb, WM_SETFONT, reinterpret_cast<WPARAM>(thumbFont_), FALSE);
+  for (C c : {C::Text1, C::Text4}) fonts_[c] = Font::Bold;
+  fonts_[C::Command2] = Font::Thumb;
+  MakeFonts();
   ::SetPropW(thumb, L"OrbeluneTrack", track);
   ::SetWindowSubclass(thumb, &ThumbProc, 1, 0);
   ::SetWindowSubclass(track, &TrackProc, 1, 0);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/win32/twip_layout.h"
 #include "platform/win32/windows_api.h"
 #include "setup/setup_control.h"
 
@@ -32,8 +33,13 @@ class SetupControls {
   SetupControls& operator=(const SetupControls&) = delete;
 
   // Makes a window that the dialog made itself (the sample) one of the
-  // controls: it reports as they do.
-  void Adopt(SetupControl control, ::HWND window);
+  // controls: it reports as they do, and lies at `place` at every scale.
+  void Adopt(SetupControl control, ::HWND window, const TwipBox& place);
+
+  const TwipLayout& Layout() const { return layout_; }
+  // WM_DPICHANGED of the dialog: the dialog, every control and the fonts at
+  // the new monitor's scale.
+  void TakeDpiChange(WPARAM w, LPARAM l);
 
   ::HWND Get(SetupControl control) const { return windows_.at(control); }
   std::optional<SetupControl> ControlOf(::HWND window) const;
@@ -41,14 +47,19 @@ class SetupControls {
   void SetText(SetupControl control, const std::string& text);
 
  private:
+  enum class Font { Normal, Bold, Thumb };
+
   ::HWND Add(SetupControl control, const wchar_t* cls, const char* caption, DWORD style,
-             int left, int top, int width, int height, DWORD exStyle = 0);
-  int Px(int twips) const;
+             const TwipBox& place, DWORD exStyle = 0);
+  void Adopt(SetupControl control, ::HWND window);
+  // The fonts at the layout's scale, given to every control.
+  void MakeFonts();
 
   ::HWND dialog_;
-  double twipsPerPixel_;
+  TwipLayout layout_;
   HFONT normal_ = nullptr, bold_ = nullptr, thumbFont_ = nullptr;
   std::map<SetupControl, ::HWND> windows_;
+  std::map<SetupControl, Font> fonts_;
 };
 
 }  // namespace orbelune::win32

@@ -38,23 +38,24 @@ constexpr COLORREF kCyan = 0x00FFFF00;
 class SetupWindow final : private SetupForm {
  public:
   SetupWindow() : handlers_(*this, TheProgram().settings) {
-    twipsPerPixel_ = win32::TwipsPerPixel();
+    const double twipsPerPixel = win32::TwipsPerPixel();
+    auto px = [twipsPerPixel](int twips) { return static_cast<int>(std::lround(twips / twipsPerPixel)); };
     // A fixed dialog frame with the close box only; owned by a hidden window
     // of ours, so that the task bar shows no button for it.
     owner_ = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                ::GetModuleHandleW(nullptr), nullptr);
-    ::RECT frame{0, 0, Px(L::kDialog.width), Px(L::kDialog.height)};
+    ::RECT frame{0, 0, px(L::kDialog.width), px(L::kDialog.height)};
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
     ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     hwnd_ = win32::CreateFormWindow(L"OrbeluneSetup", win32::Wide(setup_captions::kDialog).c_str(),
                                     style, exStyle, owner_, this, &SetupWindow::Message,
                                     frame.right - frame.left, frame.bottom - frame.top);
-    controls_ = std::make_unique<win32::SetupControls>(hwnd_, twipsPerPixel_);
-    sample_ = std::make_unique<win32::SampleView>(
-        hwnd_, Px(L::kPicture1.left), Px(L::kPicture1.top), Px(L::kPicture1.width),
-        Px(L::kPicture1.height), TheProgram().settings);
-    controls_->Adopt(SetupControl::Picture1, static_cast<::HWND>(sample_->Handle()));
+    controls_ = std::make_unique<win32::SetupControls>(hwnd_, twipsPerPixel);
+    sample_ = std::make_unique<win32::SampleView>(hwnd_, TheProgram().settings);
+    const auto& p = L::kPicture1;
+    controls_->Adopt(SetupControl::Picture1, static_cast<::HWND>(sample_->Handle()),
+                     {p.left, p.top, p.width, p.height});
     for (SetupControl box : {SetupControl::Text1, SetupControl::Text2, SetupControl::Text3,
                              SetupControl::Text4})
       backColours_[box] = kCyan;
@@ -85,7 +86,8 @@ class SetupWindow final : private SetupForm {
   }
 
  private:
-  int Px(int twips) const { return static_cast<int>(std::lround(twips / twipsPerPixel_)); }
+  int Px(double twips) const { return controls_->Layout().Px(twips); }
+  double TwipsPerPixel() const { return controls_->Layout().TwipsPerPixel(); }
   ::HWND Window(SetupControl c) const { return controls_->Get(c); }
   bool Mine(::HWND window) const {
     return window != nullptr && ::GetAncestor(window, GA_ROOT) == hwnd_;
@@ -127,7 +129,8 @@ class SetupWindow final : private SetupForm {
   }
   void ShowTextBoxes() override {}  // made visible: nothing shows before the window does
   void MoveThumb(double leftTwips) override {
-    const int left = Px(L::kSpeedFrame.left) + static_cast<int>(std::lround(leftTwips / twipsPerPixel_));
+    thumbLeft_ = leftTwips;
+    const int left = Px(L::kSpeedFrame.left) + Px(leftTwips);
     ::SetWindowPos(Window(SetupControl::Command2), nullptr, left,
                    Px(L::kSpeedFrame.top + L::kThumb.top), 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -231,11 +234,11 @@ class SetupWindow final : private SetupForm {
         handlers_.ThumbKey(static_cast<int>(w));
         return 0;
       case win32::kTrackPress:
-        handlers_.TrackPressed(static_cast<short>(LOWORD(l)) * twipsPerPixel_);
+        handlers_.TrackPressed(static_cast<short>(LOWORD(l)) * TwipsPerPixel());
         return 0;
       case win32::kThumbDrag:
-        handlers_.ThumbDraggedOver(static_cast<short>(LOWORD(l)) * twipsPerPixel_,
-                                   static_cast<short>(HIWORD(l)) * twipsPerPixel_);
+        handlers_.ThumbDraggedOver(static_cast<short>(LOWORD(l)) * TwipsPerPixel(),
+                                   static_cast<short>(HIWORD(l)) * TwipsPerPixel());
         return 0;
       case WM_ACTIVATE:
         // As a dialog does: the control that had the focus when the window
@@ -250,6 +253,13 @@ class SetupWindow final : private SetupForm {
         return 0;
       case WM_CLOSE:
         handlers_.CloseBox();
+        return 0;
+      case WM_DPICHANGED:
+        // Moved to a monitor of another scale: laid out again at its pixels,
+        // the thumb where the speed puts it.
+        controls_->TakeDpiChange(w, l);
+        MoveThumb(thumbLeft_);
+        sample_->Refresh();
         return 0;
       default:
         return ::DefWindowProcW(hwnd, message, w, l);
@@ -309,7 +319,7 @@ class SetupWindow final : private SetupForm {
   }
 
   SetupHandlers handlers_;
-  double twipsPerPixel_ = 15.0;
+  double thumbLeft_ = 0;  // twips from the speed frame's left
   ::HWND owner_ = nullptr;
   ::HWND hwnd_ = nullptr;
   std::unique_ptr<win32::SetupControls> controls_;
