@@ -39,6 +39,15 @@ Look LookOf(::HWND window, ::HWND button) {
   return look;
 }
 
+// Where a control lies in its window's client area.
+::POINT PlaceOf(::HWND control) {
+  ::RECT r{};
+  ::GetWindowRect(control, &r);
+  ::POINT p{r.left, r.top};
+  ::ScreenToClient(::GetParent(control), &p);
+  return p;
+}
+
 // What the system does when a window's monitor changes to `dpi`: the
 // suggested frame is the old one scaled by the ratio of the scales.
 void MoveToScale(::HWND window, int fromDpi, int toDpi) {
@@ -91,8 +100,12 @@ TEST(MonitorScale, TheDialogAndTheAboutBoxAreLaidOutAgainAtTheNewScale) {
         if (dialog == nullptr) return false;
         ::HWND ok = ::GetDlgItem(dialog, ControlIdOf(SetupControl::CommandOk));
         const Look before = LookOf(dialog, ok);
+        ::HWND thumb = ::GetDlgItem(dialog, ControlIdOf(SetupControl::Command2));
+        const ::POINT thumbBefore = PlaceOf(thumb);
         MoveToScale(dialog, dpi, 2 * dpi);
         ExpectDoubled(&Look::client, before, LookOf(dialog, ok), "the settings dialog");
+        EXPECT_NEAR(PlaceOf(thumb).x, 2 * thumbBefore.x, 2) << "the speed's thumb";
+        EXPECT_NEAR(PlaceOf(thumb).y, 2 * thumbBefore.y, 2) << "the speed's thumb";
         ::HWND about = ::GetDlgItem(dialog, ControlIdOf(SetupControl::CommandAbout));
         ::PostMessageW(dialog, WM_COMMAND,
                        MAKEWPARAM(ControlIdOf(SetupControl::CommandAbout), BN_CLICKED),

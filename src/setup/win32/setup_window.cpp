@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -258,7 +259,7 @@ class SetupWindow final : private SetupForm {
         // Moved to a monitor of another scale: laid out again at its pixels,
         // the thumb where the speed puts it.
         controls_->TakeDpiChange(w, l);
-        MoveThumb(thumbLeft_);
+        if (thumbLeft_) MoveThumb(*thumbLeft_);
         sample_->Refresh();
         return 0;
       default:
@@ -319,7 +320,9 @@ class SetupWindow final : private SetupForm {
   }
 
   SetupHandlers handlers_;
-  double thumbLeft_ = 0;  // twips from the speed frame's left
+  // Where the handlers last put the thumb, in twips from the speed frame's
+  // left; until then it lies where the layout puts it.
+  std::optional<double> thumbLeft_;
   ::HWND owner_ = nullptr;
   ::HWND hwnd_ = nullptr;
   std::unique_ptr<win32::SetupControls> controls_;
