@@ -109,6 +109,11 @@ struct StackGuard::Impl {
     if (!changed) return;
     Learn();
     if (!InPlace()) Restore();
+    // Once more from the event loop: the replies that InPlace waited for
+    // read the socket and queued any event that came with them (another
+    // program's next step), and the notifier, finding the socket empty,
+    // would not wake for those until some later event came.
+    QTimer::singleShot(0, &context, [this] { Drain(); });
   }
 
   // Whether every kept window is a child of its root, in its place and
