@@ -14,7 +14,7 @@ for package in $run; do
 done
 # The tests' tools, the Windows cross compiler and Wine come with the tests only.
 for package in wine64 g++-mingw-w64-x86-64-posix googletest libgtest-dev xvfb xdotool \
-    xscreensaver lintian; do
+    xscreensaver lintian weston sway wtype qt6-wayland; do
   echo "$run" | grep -qxF "$package" && fail "scripts/run.sh installs $package"
   echo "$test" | grep -qxF "$package" || fail "scripts/test.sh does not install $package"
 done

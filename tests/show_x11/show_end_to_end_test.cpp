@@ -17,7 +17,11 @@ TEST_F(ShowTest, CoversTheScreenAndFliesTheMessageInItsColour) {
   ASSERT_NE(window_, 0u);
   EXPECT_EQ(x_.Geometry(window_), (std::vector<int>{0, 0, x_.screenWidth(), x_.screenHeight()}));
   EXPECT_TRUE(x_.HasState(window_, "_NET_WM_STATE_SKIP_TASKBAR"));
-  EXPECT_TRUE(x_.HasState(window_, "_NET_WM_STATE_FULLSCREEN"));
+  // Placed over the screen by itself, it asks the window manager for
+  // nothing, full screen included (weston's X window manager aborts on that
+  // request from a window it does not manage).
+  EXPECT_TRUE(x_.BypassesWindowManager(window_));
+  EXPECT_FALSE(x_.HasState(window_, "_NET_WM_STATE_FULLSCREEN"));
   const Flight flight = WatchFlight(x_, 20);
   EXPECT_GE(flight.changed, 100) << "frames do not change";
   EXPECT_GE(flight.blue, 50) << "no message in its colour";

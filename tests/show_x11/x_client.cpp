@@ -52,6 +52,11 @@ bool XClient::IsViewable(xcb_window_t w) {
   return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+bool XClient::BypassesWindowManager(xcb_window_t w) {
+  auto attributes = Owned(xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
+  return attributes && attributes->override_redirect;
+}
+
 std::vector<int> XClient::Geometry(xcb_window_t w) {
   auto g = Owned(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
   if (!g) return {};

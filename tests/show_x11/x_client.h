@@ -30,6 +30,8 @@ class XClient {
 
   Screenshot Capture();
   bool IsViewable(xcb_window_t w);
+  // Whether the window is override-redirect: no window manager handles it.
+  bool BypassesWindowManager(xcb_window_t w);
   // x, y, width, height of a window relative to its parent.
   std::vector<int> Geometry(xcb_window_t w);
   // A window under this screen's root with the caption, 0 when there is none.

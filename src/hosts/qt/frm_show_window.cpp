@@ -109,7 +109,7 @@ void FrmShow::ShowModal() {
   // The other monitors' windows first: this one, shown last, takes the
   // keyboard.
   monitors_->ShowOthers();
-  showFullScreen();
+  ShowOverMonitor(*this);
   activateWindow();
   guard_ = std::make_unique<StackGuard>([this] {
     std::vector<KeptWindow> kept{KeptWindow{this, place_}};
@@ -151,7 +151,7 @@ void FrmShow::CoverAnew(const ShowMonitors::Lead& lead) {
   leadFlies_ = ShowForm_FlyAnew(*this, [&] {
     ReleaseWindowDC();
     Cover(lead);
-    if (isFullScreen()) showFullScreen();
+    if (isVisible()) ShowOverMonitor(*this);
   });
 }
 

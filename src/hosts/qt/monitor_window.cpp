@@ -39,7 +39,7 @@ void MonitorWindow::Build() {
 }
 
 void MonitorWindow::ShowOver() {
-  showFullScreen();
+  ShowOverMonitor(*this);
   raise();
 }
 

@@ -34,7 +34,7 @@ class MonitorWindow : public CoveredWindow, public OtherMonitorWindow {
   // errors, like its frames', are not reported: the primary's run reports
   // the same ones.
   void Build() override;
-  void ShowOver() override;  // on the screen, full screen, without taking the focus
+  void ShowOver() override;  // over its monitor, without taking the focus
   void Place() override { flight_.Place(); }  // the activation's part
   // This window's engine while it has a flight to draw.
   Engine* Flying() override { return flight_.Flying(); }

@@ -7,4 +7,8 @@ namespace orbelune {
 
 void MakeShowWindow(QWidget& window);
 
+// Shows a show window over the monitor it was placed on (or shows it there
+// anew after a move).
+void ShowOverMonitor(QWidget& window);
+
 }  // namespace orbelune
