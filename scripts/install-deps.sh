@@ -8,7 +8,8 @@
 #                                    servers and tools, Wayland compositors
 #                                    (weston, sway) with Xwayland, the
 #                                    toolkit's Wayland platform (qt6-wayland),
-#                                    wtype that types into sway, xscreensaver, the
+#                                    wtype and grim that type into sway and
+#                                    read its screen, xscreensaver, the
 #                                    package checkers, D-Bus's launcher (that
 #                                    nothing of ours starts a bus of its own is
 #                                    a test), the cross compiler of the
@@ -28,7 +29,7 @@ TEST_PACKAGES="git libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   xscreensaver xscreensaver-data
   desktop-file-utils appstream man-db lintian dbus-x11 weston xwayland
-  sway wtype qt6-wayland
+  sway wtype grim qt6-wayland
   googletest g++-mingw-w64-x86-64-posix wine64
   librsvg2-bin icoutils nsis"
 case "${1:---test}" in

@@ -1,7 +1,5 @@
 // The process: the toolkit, then Main.
 #include <QApplication>
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/posix/standard_streams.h"
 #include "platform/session_bus.h"
+#include "platform/session_displays.h"
 #include "platform/toolkit_platform.h"
 #include "process/report_error.h"
 #include "startup/add_to_xscreensaver.h"
@@ -35,20 +34,13 @@ void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context,
 // The toolkit's platform for a run on a display; the exit status when there
 // is none to run on, -1 when the run goes on.
 int ChooseToolkitPlatform(const orbelune::Options& options, const std::vector<std::string>& args) {
-  orbelune::SessionDisplays session;
-  if (const char* requested = std::getenv("QT_QPA_PLATFORM")) session.requested = requested;
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  session.wayland = wayland && *wayland;
-  const bool asksForX11 = session.requested.empty() || session.requested.find("wayland") != std::string::npos;
-  session.x11 = asksForX11 && orbelune::DisplayAvailable();
-  session.waylandPlugin = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                                            "/platforms/libqwayland-generic.so");
-  using Action = orbelune::Options::Action;
-  const bool needsX11 = options.action == Action::Daemon || options.action == Action::Window ||
+  // What draws into a window named by its X11 id: the daemon's modes and /p ID.
+  const bool needsX11 = options.action == orbelune::Options::Action::Daemon ||
                         orbelune::SwitchOf(orbelune::ArgumentText(args)) == "/P";
-  const orbelune::PlatformChoice choice = orbelune::ChoosePlatform(session, needsX11);
+  const orbelune::PlatformChoice choice =
+      orbelune::ChoosePlatform(orbelune::ReadSessionDisplays(), needsX11);
   if (!choice.refusal.empty()) {
-    std::fprintf(stderr, "%s\n", choice.refusal.c_str());
+    std::fprintf(stderr, "orbelune: %s\n", choice.refusal.c_str());
     return 1;
   }
   if (!choice.platform.empty()) ::setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
@@ -77,6 +69,8 @@ int main(int argc, char** argv) {
   orbelune::GoWithoutSessionBusWhenThereIsNone();
   gToolkitMessages = qInstallMessageHandler(&DropRuntimeDirWarning);
   QApplication app(argc, argv);
+  // Our window services look for windows where the toolkit makes them.
+  if (QGuiApplication::platformName() != "xcb") orbelune::LeaveX11Alone();
   // Lower case: Qt names a hidden leader window after the application, and
   // "Orbelune" is the show window's caption that start-up looks for.
   QApplication::setApplicationName("orbelune");

@@ -7,6 +7,7 @@ namespace orbelune {
 // stop signal the process ends by that signal once everything is cleaned up.
 int RunDaemonHost(HWND window, bool fps = false);
 
-// The same run in an ordinary window of its own (-window), to try the mode.
+// The same run in an ordinary window of its own (--window), to try the mode;
+// on X11 or natively on Wayland.
 int RunWindowHost(bool fps = false);
 }  // namespace orbelune

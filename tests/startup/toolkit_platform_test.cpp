@@ -5,37 +5,72 @@
 namespace orbelune {
 namespace {
 
-TEST(ToolkitPlatformTest, X11WhereverTheSessionHasItAndAPlainWordWhereItHasNot) {
+constexpr bool kX11 = true, kNoX11 = false, kWayland = true, kNoWayland = false, kPlugin = true,
+               kNoPlugin = false, kNeedsX11 = true, kAnyWindow = false;
+
+TEST(ToolkitPlatformTest, NativeWhereTheSessionOffersItX11WhereNeededAndAPlainWordWhereNeither) {
   const struct {
     const char* what;
-    SessionDisplays session;
-    bool needsX11;
+    const char* requested;
+    bool x11, wayland, plugin, needsX11;
     const char* platform;
     const char* refusal;  // a word the refusal holds; empty: none
   } cases[] = {
-      {"an X11 session", {"", true, false, false}, true, "xcb", ""},
-      {"Wayland with Xwayland", {"", true, true, true}, false, "xcb", ""},
-      {"Wayland with Xwayland, wayland asked for", {"wayland", true, true, true}, false, "xcb", ""},
-      {"a list with wayland first", {"wayland;xcb", true, true, false}, true, "xcb", ""},
-      {"Wayland alone", {"", false, true, true}, false, "", "apt install xwayland"},
-      {"Wayland alone, wayland asked for, no plugin", {"wayland", false, true, false}, false, "",
-       "Xwayland"},
-      {"Wayland alone, wayland asked for, a window id needed", {"wayland", false, true, true}, true,
-       "", "Xwayland"},
-      // The settings dialog and the show on the toolkit's own Wayland platform.
-      {"Wayland alone, wayland asked for", {"wayland-egl", false, true, true}, false, "", ""},
-      {"no display at all", {"", false, false, false}, false, "", "needs an X11 display"},
-      {"offscreen asked for", {"offscreen", false, false, false}, true, "", ""},
-      {"xcb asked for", {"xcb", false, true, false}, true, "", ""},
+      {"an X11 session", "", kX11, kNoWayland, kPlugin, kAnyWindow, "xcb", ""},
+      {"an X11 session, a window id", "", kX11, kNoWayland, kNoPlugin, kNeedsX11, "xcb", ""},
+      // Both: the compositor's own windows, and X11 for what needs window ids.
+      {"Wayland with Xwayland", "", kX11, kWayland, kPlugin, kAnyWindow, "wayland", ""},
+      {"Wayland with Xwayland, wayland asked for", "wayland", kX11, kWayland, kPlugin, kAnyWindow,
+       "", ""},
+      {"Wayland with Xwayland, a window id", "wayland", kX11, kWayland, kPlugin, kNeedsX11, "xcb",
+       ""},
+      {"Wayland with Xwayland, no plugin", "", kX11, kWayland, kNoPlugin, kAnyWindow, "xcb", ""},
+      {"Wayland with Xwayland, no plugin, wayland asked for", "wayland", kX11, kWayland, kNoPlugin,
+       kAnyWindow, "xcb", ""},
+      {"a list with wayland first", "wayland;xcb", kX11, kWayland, kNoPlugin, kNeedsX11, "xcb", ""},
+      {"Wayland alone", "", kNoX11, kWayland, kPlugin, kAnyWindow, "wayland", ""},
+      {"Wayland alone, wayland-egl asked for", "wayland-egl", kNoX11, kWayland, kPlugin, kAnyWindow,
+       "", ""},
+      {"Wayland alone, no plugin", "", kNoX11, kWayland, kNoPlugin, kAnyWindow, "",
+       "apt install qt6-wayland"},
+      {"Wayland alone, no plugin, wayland asked for", "wayland", kNoX11, kWayland, kNoPlugin,
+       kAnyWindow, "", "apt install xwayland"},
+      {"Wayland alone, a window id", "", kNoX11, kWayland, kPlugin, kNeedsX11, "",
+       "draws into an X11 window"},
+      {"Wayland alone, a window id, no plugin", "wayland", kNoX11, kWayland, kNoPlugin, kNeedsX11,
+       "", "apt install xwayland"},
+      // A compositor named but not answering is no Wayland session.
+      {"a Wayland session gone, X11 left", "", kX11, kNoWayland, kPlugin, kAnyWindow, "xcb", ""},
+      {"no display at all", "", kNoX11, kNoWayland, kPlugin, kAnyWindow, "", "needs a display"},
+      {"no display at all, a window id", "", kNoX11, kNoWayland, kPlugin, kNeedsX11, "",
+       "needs an X11 display"},
+      {"offscreen asked for", "offscreen", kNoX11, kNoWayland, kNoPlugin, kNeedsX11, "", ""},
+      {"xcb asked for", "xcb", kNoX11, kWayland, kPlugin, kAnyWindow, "", ""},
   };
   for (const auto& c : cases) {
-    const PlatformChoice choice = ChoosePlatform(c.session, c.needsX11);
+    const SessionDisplays session{c.requested, c.wayland, c.plugin, [&c] { return c.x11; }};
+    const PlatformChoice choice = ChoosePlatform(session, c.needsX11);
     EXPECT_EQ(choice.platform, c.platform) << c.what;
     if (*c.refusal)
       EXPECT_NE(choice.refusal.find(c.refusal), std::string::npos) << c.what << ": " << choice.refusal;
     else
       EXPECT_EQ(choice.refusal, "") << c.what;
   }
+}
+
+// Asking whether an X11 display answers makes a compositor start Xwayland:
+// a run that goes native, or one the user chose a platform for, never asks.
+TEST(ToolkitPlatformTest, TheX11DisplayIsAskedOnlyWhenTheChoiceDependsOnIt) {
+  int asked = 0;
+  const auto x11 = [&asked] {
+    ++asked;
+    return true;
+  };
+  ChoosePlatform(SessionDisplays{"", kWayland, kPlugin, x11}, kAnyWindow);
+  ChoosePlatform(SessionDisplays{"offscreen", kNoWayland, kNoPlugin, x11}, kNeedsX11);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(ChoosePlatform(SessionDisplays{"", kWayland, kPlugin, x11}, kNeedsX11).platform, "xcb");
+  EXPECT_EQ(asked, 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A display mode of an X11 screen-saver daemon. The daemon owns the window, the
 // input, the pointer and the locking; this host only draws a full-screen-style
 // run into the window, rebuilds its surfaces when the window changes size, and
-// ends when the window goes away or the daemon sends SIGTERM.
+// ends when the window goes away or the daemon sends SIGTERM. --window runs the
+// same flights in an ordinary window of its own, on X11 or natively on Wayland.
 #include "hosts/daemon_host.h"
 
 #include <QCloseEvent>
@@ -9,41 +10,35 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
-#include "core/error_trap.h"
-#include "engine/engine.h"
-#include "engine/run_flags.h"
+#include "hosts/qt/surface_runs.h"
 #include "platform/msghook.h"
 #include "platform/pointer.h"
-#include "platform/qt/frame_rate_overlay.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/stop_signal.h"
-#include "platform/text_canvas.h"
-#include "platform/toolkit.h"
 #include "platform/window_watch.h"
+#include "core/error_trap.h"
 #include "process/report_error.h"
 
 namespace orbelune {
 namespace {
 
-constexpr int kCanvasPixels = 100;
-constexpr double kIdleWait = 0.5;  // seconds between looks while the window is too small
-
 class DaemonHost {
  public:
   DaemonHost(HWND window, bool fps)
       : window_(window),
-        canvas_(kCanvasPixels, kCanvasPixels),
+        runs_(surface_, fps),
         hook_([this](std::int32_t message) {
-          if (message == WM_CLOSE) End();
+          if (message == WM_CLOSE) runs_.End();
         }),
         watch_(window, [this](WindowWatch::Change change) {
           if (change == WindowWatch::Change::Destroyed)
-            End();
+            runs_.End();
           else
-            Restart();
+            runs_.Restart();
         }) {
     // A window of the daemon's that passes every input on to the daemon.
     surface_.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
@@ -51,12 +46,6 @@ class DaemonHost {
     surface_.setAttribute(Qt::WA_ShowWithoutActivating);
     hook_.SetHwnd(static_cast<HWND>(surface_.winId()));
     hook_.SetMessage(WM_CLOSE, true);
-    if (fps) surface_.SetOverlay(std::ref(frameRate_));
-  }
-
-  void End() {
-    ended_ = true;
-    TheRunFlags().StopRequested = true;
   }
 
   int Run() {
@@ -76,71 +65,60 @@ class DaemonHost {
       return 1;
     }
     surface_.show();
-    while (!ended_) {
-      restart_ = false;
-      if (!GetClientRect(window_, client)) break;
-      if (Engine::CanPlaceOn(client.right, client.bottom))
-        RunOnce(client.right, client.bottom);
-      else
-        WaitForEvents(kIdleWait);
-    }
+    runs_.Run([this]() -> std::optional<QSize> {
+      RECT now;
+      if (!GetClientRect(window_, now)) return std::nullopt;
+      surface_.setGeometry(0, 0, now.right, now.bottom);
+      return QSize(now.right, now.bottom);
+    });
     return 0;
   }
 
  private:
-  // One run of the engine on the window's present size, until it is stopped.
-  void RunOnce(std::int32_t width, std::int32_t height) {
-    Engine& engine = TheEngine();
-    RunFlags& flags = TheRunFlags();
-    const ErrorTrap quietly = ErrorTrap::Silent();
-    surface_.setGeometry(0, 0, width, height);
-    const HDC dc = CreateWindowDC(surface_.Target(), width, height);
-    flags.MouseExit = false;
-    flags.StopRequested = false;
-    quietly([&] { engine.PrepareRun(RunMode::FullScreen); });
-    quietly([&] { engine.SetSurfaceSize(width, height); });
-    quietly([&] { engine.Make_DCs(HostSurface{dc, width, height, &canvas_, RunMode::FullScreen}); });
-    quietly([&] { engine.PlaceAllObjects(); });
-    // A change that came while the surfaces were built stops this run at once.
-    if (ended_ || restart_) flags.StopRequested = true;
-    quietly([&] { engine.RunFrameLoop(RunMode::FullScreen); });
-    quietly([&] { engine.ReleaseSurfaces(); });
-    DeleteDC(dc);
-  }
-
-  void Restart() {
-    restart_ = true;
-    TheRunFlags().StopRequested = true;
-  }
-
   HWND window_;
   SurfaceWidget surface_;
-  TextCanvas canvas_;
+  SurfaceRuns runs_;
   Msghook hook_;
   WindowWatch watch_;
-  FrameRateOverlay frameRate_;
-  bool ended_ = false;
-  bool restart_ = false;
 };
 
 // The window of --window: an ordinary window of the desktop, three quarters
-// of the screen, that ends the run when it is closed (or Esc or Q is pressed).
+// of the screen, with the surface over all of it. A new size starts a new
+// flight; closing it (or Esc or Q) ends the run, as a stop signal does.
 class TryOutWindow : public QWidget {
  public:
-  TryOutWindow() {
+  explicit TryOutWindow(bool fps)
+      : surface_(new SurfaceWidget(this)), runs_(*surface_, fps), hook_([this](std::int32_t message) {
+          if (message == WM_CLOSE) runs_.End();
+        }) {
     setWindowTitle("Orbelune (window)");
-    setAttribute(Qt::WA_NativeWindow);
     setStyleSheet("background: black");
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() * 3 / 4 : QSize(960, 540);
-    resize(size);
+    resize(screen ? screen->size() * 3 / 4 : QSize(960, 540));
+    hook_.SetMessage(WM_CLOSE, true);
   }
-  std::function<void()> onClose;
+
+  int Run() {
+    show();
+    runs_.Run([this]() -> std::optional<QSize> {
+      if (closed_) return std::nullopt;
+      surface_->setGeometry(rect());
+      const qreal ratio = devicePixelRatioF();
+      return QSize(static_cast<int>(std::lround(width() * ratio)),
+                   static_cast<int>(std::lround(height() * ratio)));
+    });
+    return 0;
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    if (onClose) onClose();
+    closed_ = true;
+    runs_.End();
     QWidget::closeEvent(event);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    if (surface_->size() != size()) runs_.Restart();
   }
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Q)
@@ -148,6 +126,12 @@ class TryOutWindow : public QWidget {
     else
       QWidget::keyPressEvent(event);
   }
+
+ private:
+  SurfaceWidget* surface_;  // a child: deleted with the window
+  SurfaceRuns runs_;
+  Msghook hook_;
+  bool closed_ = false;
 };
 
 }  // namespace
@@ -171,13 +155,10 @@ int RunDaemonHost(HWND window, bool fps) {
 int RunWindowHost(bool fps) {
   SetErrorReporter(&PrintError);
   SetScreenPointer(PointerShape::Default);
-  TryOutWindow frame;
   int status = 0;
   {
-    DaemonHost host(static_cast<HWND>(frame.winId()), fps);
-    frame.onClose = [&host] { host.End(); };
-    frame.show();
-    status = host.Run();
+    TryOutWindow window(fps);
+    status = window.Run();
   }
   if (const int signal = LastStopSignal()) EndBySignal(signal);
   return status;

@@ -25,7 +25,13 @@ xcb_connection_t* Connect(int& screenNumber) {
 
 }  // namespace
 
+X11Permission& X11Use() {
+  static X11Permission use;
+  return use;
+}
+
 XConnection::XConnection() {
+  if (X11Use().leftAlone) return;
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) return;
   int screenNumber = 0;

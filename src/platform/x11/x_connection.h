@@ -16,7 +16,7 @@ class XConnection {
   XConnection(const XConnection&) = delete;
   XConnection& operator=(const XConnection&) = delete;
 
-  // False when there is no display.
+  // False when there is no display, or X11 is left alone.
   explicit operator bool() const { return connection_ != nullptr; }
   xcb_connection_t* get() const { return connection_; }
   xcb_window_t root() const { return root_; }
@@ -25,6 +25,13 @@ class XConnection {
   xcb_connection_t* connection_ = nullptr;
   xcb_window_t root_ = 0;
 };
+
+// Whether the window services may talk to the X11 display at all (see
+// LeaveX11Alone in platform/display.h).
+struct X11Permission {
+  bool leftAlone = false;
+};
+X11Permission& X11Use();
 
 // The process's long-lived connection, opened on first use and kept to the end:
 // services asked often (IsWindow before every frame) stay cheap, and no

@@ -1,0 +1,41 @@
+#pragma once
+// Flights one after another on a surface of a host's, each on the size the
+// surface has when it starts, until the host ends them: the daemon's display
+// mode (a surface inside the daemon's window) and --window (a surface that
+// fills a window of our own). A change of size ends the present flight and
+// the next one starts on the new size; a surface too small for any flight
+// shows black until it grows.
+#include <QSize>
+#include <functional>
+#include <optional>
+
+#include "platform/qt/frame_rate_overlay.h"
+#include "platform/text_canvas.h"
+
+namespace orbelune {
+
+class SurfaceWidget;
+
+class SurfaceRuns {
+ public:
+  // `fps` draws the frame rate in a corner of every frame.
+  SurfaceRuns(SurfaceWidget& surface, bool fps);
+
+  // Runs until End. `fit` lays the surface out over what it draws in and
+  // gives its size in device pixels, or nothing once that has gone.
+  void Run(const std::function<std::optional<QSize>()>& fit);
+  // Both take effect at the next test of the frame loop.
+  void End();
+  void Restart();
+
+ private:
+  void RunOnce(int width, int height);
+
+  SurfaceWidget& surface_;
+  TextCanvas canvas_;
+  FrameRateOverlay frameRate_;
+  bool ended_ = false;
+  bool restart_ = false;
+};
+
+}  // namespace orbelune
