@@ -24,22 +24,28 @@ void SetScreenSaverRunning(unsigned running) {
   SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, running, &previous, 0);
 }
 
+// Says why the screen cannot be locked, in a box that waits on the desktop
+// and on standard error, and refuses the show: a show that could not be
+// ended would lock the user out, and one that ended on any key would look
+// locked to a user who walked away.
+bool RefuseToLock(const std::string& why) {
+  const std::string text = "Orbelune cannot lock the screen, so the show did not start. " + why;
+  std::fprintf(stderr, "orbelune: %s\n", text.c_str());
+  std::fflush(stderr);
+  MsgBox(text, MB_ICONEXCLAMATION, kProgramTitle);
+  return false;
+}
+
 // Where passwords are the screen saver's to check, the store is read once and
-// the screen locked only with a password that can be checked. Without one the
-// show does not start, and says so in a box that waits on the desktop: a show
-// that could not be ended would lock the user out, and one that ended on any
-// key would look locked to a user who walked away.
+// the screen locked only with a password that can be checked, and only where
+// the show can hold keyboard and pointer.
 bool LockCanBeMade(ShowState& s) {
   if (s.PlatformId == static_cast<std::int32_t>(VER_PLATFORM_WIN32_NT)) return true;
   const ScreenLock lock = PrepareScreenLock(s.PasswordEnabled != 0);
-  if (lock.problem) {
-    const std::string text = "Orbelune cannot lock the screen, so the show did not start. " + *lock.problem;
-    std::fprintf(stderr, "orbelune: %s\n", text.c_str());
-    std::fflush(stderr);
-    MsgBox(text, MB_ICONEXCLAMATION, kProgramTitle);
-    return false;
-  }
+  if (lock.problem) return RefuseToLock(*lock.problem);
   if (lock.required && s.PasswordEnabled == 0) s.PasswordEnabled = 1;
+  if (!PasswordsApply(s)) return true;
+  if (const auto why = WhyInputCannotBeHeld()) return RefuseToLock(*why);
   return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The window that holds keyboard and pointer while a password-protected show
 // runs (SystemParametersInfoA with SPI_SETSCREENSAVERRUNNING, platform/user.h).
+#include <optional>
+#include <string>
+
 #include "platform/user.h"
 
 namespace orbelune {
@@ -21,5 +24,12 @@ bool ScreenSaverRunning();
 // again every quarter of a second and, if lost, taken back before the show
 // goes on. Returns at once when no grab is asked for. True when it holds.
 bool WaitForScreenSaverGrab();
+
+// Why the show could not hold keyboard and pointer here, in the user's
+// words; nothing when it can. A Wayland compositor keeps them for itself and
+// gives no ordinary program a way to hold them: a window of its own has them
+// only while the compositor lets it, and a grab through Xwayland holds only
+// the input that reaches X clients.
+std::optional<std::string> WhyInputCannotBeHeld();
 
 }  // namespace orbelune

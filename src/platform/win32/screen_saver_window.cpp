@@ -20,4 +20,6 @@ bool ScreenSaverRunning() {
 // there is no grab of our own to wait for.
 bool WaitForScreenSaverGrab() { return gWindow != 0; }
 
+std::optional<std::string> WhyInputCannotBeHeld() { return std::nullopt; }
+
 }  // namespace orbelune

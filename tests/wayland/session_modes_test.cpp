@@ -1,0 +1,341 @@
+// Every mode of Orbelune in every kind of Wayland session: weston and sway,
+// each with Xwayland and without, each with the toolkit's Wayland platform
+// and without it. What each cell shows is printed as a "[ cell ]" line.
+//
+// A mode that can run natively runs natively wherever the platform is
+// installed, else through Xwayland, else says what to install. What draws
+// into an X11 window by its id runs through Xwayland or says that it needs
+// it. A password-protected show never starts in a Wayland session: it says
+// why, on standard error and in a box, before anything is shown. Nothing
+// aborts.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "wayland/session_program.h"
+#include "wayland/wayland_session.h"
+
+namespace orbelune::test {
+namespace {
+
+constexpr double kStartSeconds = 15;
+constexpr double kEndSeconds = 10;
+constexpr const char* kBox = "SCRNSAVE:Orbelune 32";
+
+enum class Outcome { Native, ThroughX11, Refused };
+
+class SessionModesTest : public ::testing::TestWithParam<SessionKind> {
+ protected:
+  void SetUp() override {
+    session_ = std::make_unique<WaylandSession>(GetParam());
+    session_->Start();
+  }
+
+  // Where a window of ours goes with or without the Wayland platform.
+  Outcome WindowOutcome(bool plugin) const {
+    if (plugin) return Outcome::Native;
+    return GetParam().xwayland ? Outcome::ThroughX11 : Outcome::Refused;
+  }
+
+  // Sway users often set QT_QPA_PLATFORM=wayland for their whole session;
+  // weston's users are left to the toolkit's own choice.
+  std::unique_ptr<ChildProcess> Start(bool plugin, const std::vector<std::string>& args) {
+    return StartInSession(*session_, plugin, args, home_, session_->sway() ? "wayland" : "");
+  }
+
+  void Cell(bool plugin, const std::string& mode, const std::string& seen) {
+    std::printf("[ cell ] %s, %s, %s: %s\n", GetParam().name,
+                plugin ? "with the Wayland platform" : "without it", mode.c_str(), seen.c_str());
+  }
+
+  // Ends with status 1, saying `words`, before showing anything.
+  void ExpectRefusal(ChildProcess& program, const std::string& words) {
+    ASSERT_TRUE(program.WaitForExit(kEndSeconds)) << program.ErrorOutput();
+    EXPECT_EQ(program.status(), 1) << program.ErrorOutput();
+    EXPECT_NE(program.ErrorOutput().find(words), std::string::npos) << program.ErrorOutput();
+  }
+
+  void ExpectNoAbort(ChildProcess& program) {
+    const std::string errors = program.ErrorOutput();
+    EXPECT_EQ(errors.find("platform plugin"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("X11 connection broke"), std::string::npos) << errors;
+  }
+
+  // Told to stop, it ends (by the signal or by itself).
+  void Stop(ChildProcess& program) {
+    ExpectNoAbort(program);
+    program.Signal(SIGTERM);
+    EXPECT_TRUE(program.WaitForExit(kEndSeconds));
+    EXPECT_NE(program.status(), 128 + SIGABRT) << program.ErrorOutput();
+  }
+
+  bool WaitForSwayWindow(const std::string& name, bool present = true) {
+    return WaitUntil(kStartSeconds, [&] {
+      for (const SwayWindow& w : session_->Windows())
+        if (w.name == name) return present;
+      return !present;
+    });
+  }
+
+  bool WaitForX11Window(const std::string& name, bool shows = true) {
+    return WaitUntil(kStartSeconds, [&] { return session_->X11WindowShows(name) == shows; });
+  }
+
+  // The window appears where the outcome says: natively (sway lists it;
+  // weston shows it on its screen) or on Xwayland.
+  void ExpectWindow(Outcome outcome, const std::string& name, ChildProcess& program, bool animates) {
+    if (outcome == Outcome::ThroughX11) {
+      ASSERT_TRUE(WaitForX11Window(name)) << program.ErrorOutput();
+      if (animates) {
+        EXPECT_TRUE(session_->X11WindowChanges(name)) << "no frames";
+      }
+      return;
+    }
+    if (session_->sway()) {
+      ASSERT_TRUE(WaitForSwayWindow(name)) << program.ErrorOutput();
+    } else if (animates) {
+      ASSERT_TRUE(session_->ScreenChanges({})) << program.ErrorOutput();
+    } else {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      ASSERT_TRUE(program.running()) << program.ErrorOutput();
+    }
+    // Natively: nothing of ours on Xwayland.
+    EXPECT_FALSE(session_->X11WindowShows(name)) << name;
+  }
+
+  std::unique_ptr<WaylandSession> session_;
+  TempDir home_;
+};
+
+TEST_P(SessionModesTest, TheSettingsDialog) {
+  for (const bool plugin : {true, false}) {
+    if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
+    const Outcome outcome = WindowOutcome(plugin);
+    auto program = Start(plugin, {});
+    if (outcome == Outcome::Refused) {
+      ExpectRefusal(*program, "apt install qt6-wayland");
+      Cell(plugin, "settings", "says to install qt6-wayland or Xwayland");
+      continue;
+    }
+    ExpectWindow(outcome, "Orbelune Setup", *program, false);
+    Cell(plugin, "settings", outcome == Outcome::Native ? "runs natively" : "runs through Xwayland");
+    Stop(*program);
+  }
+}
+
+// The settings dialog's Preview button: a full-screen test run that a key or
+// a click ends, back to the dialog. Natively: Alt+R and a key, typed through
+// sway's keyboard. Through Xwayland: clicks. Headless weston has neither
+// keyboard nor pointer.
+TEST_P(SessionModesTest, ThePreviewOfTheSettingsDialog) {
+  constexpr int kPreviewX = 435, kPreviewY = 107;  // the button's middle, at 96 dpi
+  if (!session_->sway()) GTEST_SKIP() << "headless weston has no keyboard and no pointer";
+  for (const bool plugin : {true, false}) {
+    if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
+    const Outcome outcome = WindowOutcome(plugin);
+    if (outcome == Outcome::Refused) continue;  // as the settings dialog
+    auto program = Start(plugin, {});
+    ASSERT_NO_FATAL_FAILURE(ExpectWindow(outcome, "Orbelune Setup", *program, false));
+    if (outcome == Outcome::ThroughX11) {
+      ASSERT_TRUE(session_->ClickInX11(session_->FindX11Window("Orbelune Setup"), kPreviewX, kPreviewY));
+      ASSERT_TRUE(WaitForX11Window("Orbelune")) << program->ErrorOutput();
+      ASSERT_TRUE(session_->ClickInX11(session_->FindX11Window("Orbelune"), 100, 100));
+      EXPECT_TRUE(WaitForX11Window("Orbelune", false)) << "a click does not end the test run";
+      Cell(plugin, "Preview", "runs through Xwayland, a click ends it");
+    } else {
+      ASSERT_TRUE(session_->Type("-M alt r -m alt"));
+      ASSERT_TRUE(WaitForSwayWindow("Orbelune")) << program->ErrorOutput();
+      ASSERT_TRUE(session_->Type("x"));
+      EXPECT_TRUE(WaitForSwayWindow("Orbelune", false)) << "a key does not end the test run";
+      Cell(plugin, "Preview", "runs natively, a key ends it");
+    }
+    EXPECT_TRUE(program->running()) << "the dialog went with the test run";
+    Stop(*program);
+  }
+}
+
+TEST_P(SessionModesTest, WindowMode) {
+  for (const bool plugin : {true, false}) {
+    if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
+    const Outcome outcome = WindowOutcome(plugin);
+    auto program = Start(plugin, {"--window"});
+    if (outcome == Outcome::Refused) {
+      ExpectRefusal(*program, "apt install qt6-wayland");
+      Cell(plugin, "--window", "says to install qt6-wayland or Xwayland");
+      continue;
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectWindow(outcome, "Orbelune (window)", *program, true));
+    if (outcome == Outcome::Native && session_->sway()) {
+      for (const SwayWindow& w : session_->Windows()) {
+        if (w.name == "Orbelune (window)") {
+          EXPECT_TRUE(session_->ScreenChanges({w.name, w.x, w.y, w.width, w.height})) << "no frames";
+        }
+      }
+      ASSERT_TRUE(session_->Type("-k Escape"));
+      ASSERT_TRUE(program->WaitForExit(kEndSeconds)) << "Escape does not end it";
+      EXPECT_EQ(program->status(), 0) << program->ErrorOutput();
+      Cell(plugin, "--window", "runs natively, Escape ends it");
+      continue;
+    }
+    Cell(plugin, "--window", outcome == Outcome::Native ? "runs natively" : "runs through Xwayland");
+    Stop(*program);
+  }
+}
+
+// Full screen on every output; a key ends it.
+TEST_P(SessionModesTest, TheShow) {
+  for (const bool plugin : {true, false}) {
+    if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
+    const Outcome outcome = WindowOutcome(plugin);
+    auto program = Start(plugin, {"/s"});
+    if (outcome == Outcome::Refused) {
+      ExpectRefusal(*program, "apt install qt6-wayland");
+      Cell(plugin, "/s", "says to install qt6-wayland or Xwayland");
+      continue;
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectWindow(outcome, "Orbelune", *program, true));
+    if (outcome == Outcome::ThroughX11) {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      // Xwayland and the show live on (weston's X window manager once
+      // aborted on the show's windows, and Xwayland went with it).
+      EXPECT_TRUE(session_->X11Alive()) << "Xwayland ended";
+      ASSERT_TRUE(program->running()) << program->ErrorOutput();
+      std::string seen = "runs through Xwayland";
+      if (session_->sway()) {
+        // Sway's Xwayland has its two outputs: a window over each.
+        EXPECT_TRUE(session_->X11WindowShows("Orbelune Monitor"));
+        seen += " over every output";
+        // Sway gives its keyboard to no X window that bypasses its window
+        // manager: seen here, not required.
+        ASSERT_TRUE(session_->Type("a"));
+        if (!program->WaitForExit(1)) seen += "; keys typed on sway's keyboard do not reach it";
+      }
+      if (program->running() && session_->sway()) {
+        ASSERT_TRUE(session_->ClickInX11(session_->FindX11Window("Orbelune"), 100, 100));
+        ASSERT_TRUE(program->WaitForExit(kEndSeconds)) << "a click does not end the show";
+        seen += "; a click ends it";
+        EXPECT_EQ(program->status(), 0) << program->ErrorOutput();
+      }
+      Cell(plugin, "/s", seen);
+      if (program->running()) Stop(*program);
+      continue;
+    }
+    if (!session_->sway()) {
+      Cell(plugin, "/s", "runs natively");
+      Stop(*program);
+      continue;
+    }
+    // Natively in sway: full screen on each of its two outputs, and a key ends it.
+    for (const Output& o : session_->Outputs()) {
+      bool covered = false;
+      for (const SwayWindow& w : session_->Windows())
+        covered = covered || (w.output == o.name && w.fullscreen && w.width == o.width &&
+                              w.height == o.height && w.name.rfind("Orbelune", 0) == 0);
+      EXPECT_TRUE(covered) << o.name << " is not covered";
+      EXPECT_TRUE(session_->ScreenChanges(o)) << "no frames on " << o.name;
+    }
+    ASSERT_TRUE(session_->Type("a"));
+    ASSERT_TRUE(program->WaitForExit(kEndSeconds)) << "a key does not end the show";
+    EXPECT_EQ(program->status(), 0) << program->ErrorOutput();
+    Cell(plugin, "/s", "runs natively, full screen on every output, a key ends it");
+  }
+}
+
+// A password-protected show cannot hold the keyboard of a Wayland session:
+// it says so before anything is shown, and does not start.
+TEST_P(SessionModesTest, AShowWithAPasswordSaysItCannotLockAndDoesNotStart) {
+  RequirePassword(home_);
+  for (const bool plugin : {true, false}) {
+    if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
+    const Outcome outcome = WindowOutcome(plugin);
+    auto program = Start(plugin, {"/s"});
+    if (outcome == Outcome::Refused) {
+      ExpectRefusal(*program, "apt install qt6-wayland");
+      Cell(plugin, "/s with a password", "says to install qt6-wayland or Xwayland");
+      continue;
+    }
+    ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
+      return program->ErrorOutput().find("cannot lock the screen") != std::string::npos;
+    })) << program->ErrorOutput();
+    EXPECT_NE(program->ErrorOutput().find("Wayland session"), std::string::npos) << program->ErrorOutput();
+    ASSERT_NO_FATAL_FAILURE(ExpectWindow(outcome, kBox, *program, false));
+    EXPECT_FALSE(session_->X11WindowShows("Orbelune")) << "a show over the desktop";
+    if (session_->sway() || outcome == Outcome::ThroughX11) {
+      for (const SwayWindow& w : session_->Windows()) EXPECT_NE(w.name, "Orbelune") << "a show";
+      if (outcome == Outcome::Native)
+        ASSERT_TRUE(session_->Type("-k Return"));
+      else
+        session_->CloseX11Window(session_->FindX11Window(kBox));
+      ASSERT_TRUE(program->WaitForExit(kEndSeconds)) << "the box cannot be answered";
+      EXPECT_EQ(program->status(), 1) << "told a screen-saver daemon that the screen is locked";
+      Cell(plugin, "/s with a password", "says it cannot lock (box, standard error), no show, status 1");
+      continue;
+    }
+    Cell(plugin, "/s with a password", "says it cannot lock (box, standard error), no show");
+    Stop(*program);
+  }
+}
+
+// What draws into an X11 window by its id: --root (the root window without a
+// daemon's), the daemon's -window-id and /p ID.
+TEST_P(SessionModesTest, ModesThatDrawIntoAnX11Window) {
+  const struct {
+    const char* mode;
+    std::vector<std::string> args;  // the window's id follows when there is one
+  } modes[] = {{"--root", {"--root"}}, {"daemon mode", {"-window-id"}}, {"/p ID", {"/p"}}};
+  for (const auto& m : modes) {
+    std::vector<std::string> args = m.args;
+    xcb_window_t window = 0;
+    if (args[0] != "--root") {
+      window = GetParam().xwayland ? session_->CreateX11Window(200, 150) : 0x200001;
+      args.push_back(std::to_string(window));
+    }
+    auto program = Start(true, args);
+    if (!GetParam().xwayland) {
+      ExpectRefusal(*program, "apt install xwayland");
+      Cell(true, m.mode, "says it needs Xwayland");
+      continue;
+    }
+    if (window != 0) {
+      EXPECT_TRUE(WaitUntil(kStartSeconds, [&] { return session_->ChildCount(window) > 0; }))
+          << m.mode << ": nothing in the window: " << program->ErrorOutput();
+    } else {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      EXPECT_TRUE(program->running()) << program->ErrorOutput();
+    }
+    Cell(true, m.mode, "runs through Xwayland");
+    Stop(*program);
+  }
+}
+
+TEST_P(SessionModesTest, TheRecorderNeedsNoDisplay) {
+  const std::string file = home_.file("show.webp");
+  auto program = Start(true, {"--record", file, "--frames", "5", "--size", "200x150"});
+  ASSERT_TRUE(program->WaitForExit(60)) << program->ErrorOutput();
+  EXPECT_EQ(program->status(), 0) << program->ErrorOutput();
+  EXPECT_TRUE(std::filesystem::exists(file));
+  Cell(true, "--record", "records");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, SessionModesTest,
+    ::testing::Values(SessionKind{Compositor::Weston, false, "weston"},
+                      SessionKind{Compositor::Weston, true, "weston+Xwayland"},
+                      SessionKind{Compositor::Sway, false, "sway"},
+                      SessionKind{Compositor::Sway, true, "sway+Xwayland"}),
+    [](const auto& test) {
+      std::string name = test.param.name;
+      for (char& c : name)
+        if (c == '+') c = '_';
+      return name;
+    });
+
+}  // namespace
+}  // namespace orbelune::test

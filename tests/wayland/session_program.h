@@ -1,0 +1,31 @@
+#pragma once
+// Orbelune started in a Wayland session of the test's, with the toolkit's
+// Wayland platform installed or without it. Without it, the program runs in
+// a mount namespace of its own where the toolkit's platform folder holds
+// every platform but Wayland's, as on a system without qt6-wayland; nothing
+// is removed from the system.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "preview_host/child_process.h"
+#include "support/test_support.h"
+#include "wayland/wayland_session.h"
+
+namespace orbelune::test {
+
+// Why a program cannot be run without the Wayland platform here (no mount
+// namespace may be made); empty when it can.
+std::string WhyPluginCannotBeHidden();
+
+// The program with `args` in `session`, its settings and password in `home`.
+// `sessionPlatform`: QT_QPA_PLATFORM as the session sets it ("" unsets it).
+std::unique_ptr<ChildProcess> StartInSession(const WaylandSession& session, bool plugin,
+                                             const std::vector<std::string>& args,
+                                             const TempDir& home,
+                                             const std::string& sessionPlatform);
+
+// Stores a password, required, where a program started on `home` looks.
+void RequirePassword(const TempDir& home);
+
+}  // namespace orbelune::test

@@ -1,0 +1,101 @@
+#pragma once
+// A Wayland session as today's desktops start one, made by the test: Debian's
+// own compositors started headless, weston (one output) or sway (two
+// outputs), with Xwayland or without. In sway the test types keys (wtype,
+// through the virtual-keyboard protocol, with a keyboard that stays plugged
+// in as a desktop's does), lists the windows (swaymsg) and reads the screen
+// (grim); in weston it reads the screen (weston-screenshooter). On Xwayland it
+// finds X windows by name and makes windows of "another program".
+#include <xcb/xcb.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "preview_host/child_process.h"
+#include "support/test_support.h"
+
+namespace orbelune::test {
+
+enum class Compositor { Weston, Sway };
+
+struct SessionKind {
+  Compositor compositor;
+  bool xwayland;
+  const char* name;
+};
+
+// A window as sway lists it.
+struct SwayWindow {
+  std::string name, output;
+  int x = 0, y = 0, width = 0, height = 0;
+  bool fullscreen = false, focused = false;
+};
+
+struct Output {
+  std::string name;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+class WaylandSession {
+ public:
+  explicit WaylandSession(SessionKind kind);
+  ~WaylandSession();
+  WaylandSession(const WaylandSession&) = delete;
+  WaylandSession& operator=(const WaylandSession&) = delete;
+
+  // Starts the compositor; fails the test (or skips it when a compositor is
+  // not installed) when it does not come up.
+  void Start();
+
+  const SessionKind& kind() const { return kind_; }
+  // The environment of a program of this session: its compositor, its X
+  // display (or none), a runtime folder of its own.
+  std::vector<std::string> Environment() const;
+  const std::string& x11() const { return display_; }
+  bool sway() const { return kind_.compositor == Compositor::Sway; }
+
+  // Sway only: types as the session's keyboard, through the compositor
+  // (wtype with these arguments: "-k Escape", "-M alt r -m alt").
+  bool Type(const std::string& wtypeArguments) const;
+  // On Xwayland: a click of the first button at x, y in `window`, made in
+  // the X server itself (XTEST, through xdotool): sway's and weston's
+  // keyboard reach X windows only by their focus, which a test cannot give.
+  bool ClickInX11(xcb_window_t window, int x, int y) const;
+  // What a window manager sends when the user closes the window.
+  void CloseX11Window(xcb_window_t window) const;
+  std::vector<SwayWindow> Windows() const;
+  std::vector<Output> Outputs() const;
+  // Two looks at the screen, a moment apart, differ in `area` (sway: an
+  // output; weston: its one output, `area` ignored).
+  bool ScreenChanges(const Output& area) const;
+
+  // On Xwayland: a window of ours with this caption, 0 when there is none.
+  xcb_window_t FindX11Window(const std::string& caption) const;
+  // The same, mapped and viewable.
+  bool X11WindowShows(const std::string& caption) const;
+  // Two looks at the window's top left 400 x 300 pixels, a moment apart, differ.
+  bool X11WindowChanges(const std::string& caption) const;
+  // On Xwayland: a mapped window of another program, and how many children
+  // a window has.
+  xcb_window_t CreateX11Window(int width, int height) const;
+  int ChildCount(xcb_window_t window) const;
+  // Xwayland still answers.
+  bool X11Alive() const;
+
+ private:
+  void StartWeston();
+  void StartSway();
+  void ConnectX11();
+  std::string Run(const std::string& command) const;  // its standard output
+  std::string Swaymsg(const std::string& arguments) const;
+  std::string Screenshot(const Output& area) const;
+
+  SessionKind kind_;
+  TempDir dir_;
+  std::string serverRuntime_, clientRuntime_, socket_, ipc_, display_;
+  std::unique_ptr<ChildProcess> compositor_, keyboard_;
+  xcb_connection_t* x11_ = nullptr;
+};
+
+}  // namespace orbelune::test
