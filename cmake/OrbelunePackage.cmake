@@ -25,7 +25,10 @@ It runs as a display mode of xscreensaver, as a full-screen show of its
 own, and records the show into an animated image without a display.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
+# In a Wayland session the settings dialog and the show run natively through
+# the toolkit's Wayland platform; without it they need Xwayland, where the
+# compositor may not give the show the keyboard.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

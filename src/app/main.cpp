@@ -43,6 +43,7 @@ int ChooseToolkitPlatform(const orbelune::Options& options, const std::vector<st
     std::fprintf(stderr, "orbelune: %s\n", choice.refusal.c_str());
     return 1;
   }
+  if (!choice.note.empty()) std::fprintf(stderr, "orbelune: %s\n", choice.note.c_str());
   if (!choice.platform.empty()) ::setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
   return -1;
 }

@@ -29,6 +29,7 @@ struct SessionDisplays {
 struct PlatformChoice {
   std::string platform;  // what QT_QPA_PLATFORM becomes; empty: left as it is
   std::string refusal;   // why the run cannot start; empty when it can
+  std::string note;      // what the user gains by installing something; often empty
 };
 
 // For a run that needs a display (everything but the recorder). `needsX11`:

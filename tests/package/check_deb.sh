@@ -43,6 +43,12 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 li
   echo "$names" | grep -qxF "$package" || fail "Depends does not name $package"
 done
 
+# In a Wayland session the windows run natively through this platform.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+echo "Recommends: $recommends"
+echo "$recommends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | grep -qxF qt6-wayland ||
+  fail "Recommends does not name qt6-wayland"
+
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 file -L "$root/usr/bin/orbelune" | grep -q ', stripped' || fail "the program is not stripped"

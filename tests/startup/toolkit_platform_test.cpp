@@ -55,6 +55,10 @@ TEST(ToolkitPlatformTest, NativeWhereTheSessionOffersItX11WhereNeededAndAPlainWo
       EXPECT_NE(choice.refusal.find(c.refusal), std::string::npos) << c.what << ": " << choice.refusal;
     else
       EXPECT_EQ(choice.refusal, "") << c.what;
+    // Through Xwayland for want of the Wayland platform, the user learns what
+    // to install.
+    const bool fallback = c.wayland && !c.plugin && !c.needsX11 && choice.platform == "xcb";
+    EXPECT_EQ(choice.note.find("apt install qt6-wayland") != std::string::npos, fallback) << c.what;
   }
 }
 

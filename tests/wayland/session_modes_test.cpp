@@ -93,6 +93,9 @@ class SessionModesTest : public ::testing::TestWithParam<SessionKind> {
   void ExpectWindow(Outcome outcome, const std::string& name, ChildProcess& program, bool animates) {
     if (outcome == Outcome::ThroughX11) {
       ASSERT_TRUE(WaitForX11Window(name)) << program.ErrorOutput();
+      // The user learns what would make it native.
+      EXPECT_NE(program.ErrorOutput().find("apt install qt6-wayland"), std::string::npos)
+          << program.ErrorOutput();
       if (animates) {
         EXPECT_TRUE(session_->X11WindowChanges(name)) << "no frames";
       }
