@@ -27,8 +27,10 @@ work=$(mktemp -d)
 chmod 755 "$work"
 compositor=""
 subject=""
+keyboard=""
 cleanup() {
   [ -n "$subject" ] && kill "$subject" 2>/dev/null || true
+  [ -n "$keyboard" ] && kill "$keyboard" 2>/dev/null || true
   [ -n "$compositor" ] && kill "$compositor" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -39,6 +41,7 @@ cpu_ticks() { [ -n "$1" ] && awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/nu
 
 # start_sway enable|disable: a fresh sway; sets compositor, socket, display.
 start_sway() {
+  xwayland_mode=$1
   runtime="$work/sway-$$-$1"
   rm -rf "$runtime"
   mkdir -m 700 "$runtime"
@@ -65,20 +68,21 @@ start_sway() {
     sleep 0.05
   done
   display=""
-  if [ "$1" = enable ]; then
+  if [ "$xwayland_mode" = enable ]; then
     for _ in $(seq 200); do [ -s "$runtime/display" ] && break; sleep 0.05; done
     display=$(cat "$runtime/display")
   fi
   # The process that draws: sway itself, not runuser.
   sway_pid=$(pgrep -P "$compositor" sway || echo "$compositor")
   # A keyboard that stays plugged in, as a desktop's does.
-  XDG_RUNTIME_DIR="$work/client" WAYLAND_DISPLAY="$socket" wtype -s 3600000 &
+  XDG_RUNTIME_DIR="$work/client" WAYLAND_DISPLAY="$socket" wtype -s 3600000 >/dev/null 2>&1 &
   keyboard=$!
   sleep 0.5
 }
 
 stop_sway() {
   kill "$keyboard" 2>/dev/null || true
+  keyboard=""
   kill "$compositor" 2>/dev/null || true
   wait "$compositor" 2>/dev/null || true
   compositor=""
@@ -152,5 +156,5 @@ sort -k1,1 -k5,5n "$work/results" | awk -v rounds="$rounds" '
       split(rows[s], line, "\n"); split(line[int((count[s] + 1) / 2)], f, " ")
       total[s] = f[5]; row[s] = sprintf("%-9s %8.1f %11.1f %9.1f %7.1f %6s %9s", f[1], f[2], f[3], f[4], f[5], f[6], f[7])
     }
-    for (s in row) printf "%s %10.2fx\n", row[s], total["native"] > 0 ? total[s] / total["native"] : 0
+    for (s in row) printf "%s %10.2fx\n", row[s], (total["native"] > 0 ? total[s] / total["native"] : 0)
   }'
