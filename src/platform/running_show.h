@@ -8,7 +8,7 @@
 namespace orbelune {
 
 // Marks `window`, the show window just made, as the running show, until it
-// is destroyed.
+// is destroyed or the show marks 0 (no show any more).
 void MarkRunningShow(HWND window);
 
 // A show of this program runs on the display (or the desktop).

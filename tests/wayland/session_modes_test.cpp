@@ -230,8 +230,14 @@ TEST_P(SessionModesTest, TheShow) {
       if (program->running()) Stop(*program);
       continue;
     }
+    // A second show ends at once: no client can see another's windows, so
+    // the show marks the session.
+    auto second = Start(plugin, {"/s"});
+    ASSERT_TRUE(second->WaitForExit(kEndSeconds)) << "a second show runs";
+    EXPECT_EQ(second->status(), 0) << second->ErrorOutput();
+    ASSERT_TRUE(program->running());
     if (!session_->sway()) {
-      Cell(plugin, "/s", "runs natively");
+      Cell(plugin, "/s", "runs natively; a second /s ends at once");
       Stop(*program);
       continue;
     }
@@ -247,7 +253,7 @@ TEST_P(SessionModesTest, TheShow) {
     ASSERT_TRUE(session_->Type("a"));
     ASSERT_TRUE(program->WaitForExit(kEndSeconds)) << "a key does not end the show";
     EXPECT_EQ(program->status(), 0) << program->ErrorOutput();
-    Cell(plugin, "/s", "runs natively, full screen on every output, a key ends it");
+    Cell(plugin, "/s", "runs natively, full screen on every output, a key ends it; a second /s ends at once");
   }
 }
 

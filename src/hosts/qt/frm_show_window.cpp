@@ -93,6 +93,7 @@ FrmShow::FrmShow() {
 FrmShow::~FrmShow() {
   guard_.reset();
   SetScreenSaverWindow(0);
+  MarkRunningShow(0);
   monitors_.reset();
   ReleaseWindowDC();
 }
