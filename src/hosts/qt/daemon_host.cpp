@@ -15,6 +15,7 @@
 #include "core/error_trap.h"
 #include "engine/engine.h"
 #include "engine/run_flags.h"
+#include "hosts/qt/logged_surface.h"
 #include "platform/msghook.h"
 #include "platform/pointer.h"
 #include "platform/qt/frame_rate_overlay.h"
@@ -114,7 +115,7 @@ class DaemonHost {
   }
 
   HWND window_;
-  SurfaceWidget surface_;
+  LoggedSurface surface_;
   TextCanvas canvas_;
   Msghook hook_;
   WindowWatch watch_;
