@@ -7,7 +7,7 @@
 //   engine.Make_DCs(host);              // back buffer, sprite strip, brushes
 //   engine.PlaceAllObjects();
 //   flags.StopRequested = false;  ... yield ...
-//   engine.RunFrameLoop(mode, parentAlive);
+//   engine.RunFrameLoop(mode, parentAlive, seen);
 //   engine.ReleaseSurfaces();           // from the host's close handler
 // A run on several surfaces at once (the full-screen show on every monitor)
 // has one engine a surface, each driven in that order, and one frame loop:
@@ -69,8 +69,13 @@ class Engine {
   void Make_DCs(const HostSurface& host);
   void PlaceAllObjects();
   // Runs passes until StopRequested, or in a preview run until parentAlive()
-  // is false (it is asked before every pass).
-  void RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive = {});
+  // is false (it is asked before every pass). While seen() is false nobody
+  // can see the surface: the loop takes no pass and waits for window events
+  // instead, looking again at least every kUnseenWait seconds, and goes on
+  // from where it stopped once seen() is true again (no catching up).
+  void RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive = {},
+                    const std::function<bool()>& seen = {});
+  static constexpr double kUnseenWait = 1.0;
   // The frame loop of a full-screen run on several surfaces, one engine each,
   // led by this one. Before every pass `flying` names the engines whose
   // frames the pass draws, in order (this one among them when its surface

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "core/error_trap.h"
 #include "engine/engine.h"
@@ -23,6 +24,7 @@
 #include "platform/stop_signal.h"
 #include "platform/text_canvas.h"
 #include "platform/toolkit.h"
+#include "platform/view_watch.h"
 #include "platform/window_watch.h"
 #include "process/report_error.h"
 
@@ -77,6 +79,7 @@ class DaemonHost {
       return 1;
     }
     surface_.show();
+    view_ = std::make_unique<ViewWatch>(static_cast<HWND>(surface_.winId()));
     while (!ended_) {
       restart_ = false;
       if (!GetClientRect(window_, client)) break;
@@ -104,7 +107,10 @@ class DaemonHost {
     quietly([&] { engine.PlaceAllObjects(); });
     // A change that came while the surfaces were built stops this run at once.
     if (ended_ || restart_) flags.StopRequested = true;
-    quietly([&] { engine.RunFrameLoop(RunMode::FullScreen); });
+    // Nothing is drawn while the window cannot be seen.
+    quietly([&] {
+      engine.RunFrameLoop(RunMode::FullScreen, {}, [this] { return view_->Viewable(); });
+    });
     quietly([&] { engine.ReleaseSurfaces(); });
     DeleteDC(dc);
   }
@@ -119,6 +125,7 @@ class DaemonHost {
   TextCanvas canvas_;
   Msghook hook_;
   WindowWatch watch_;
+  std::unique_ptr<ViewWatch> view_;  // once the surface is in the window
   FrameRateOverlay frameRate_;
   bool ended_ = false;
   bool restart_ = false;
