@@ -73,10 +73,9 @@ TEST(UnseenRun, EndsWhileHiddenOnAStopOrTheParentsEnd) {
     run.engine.RunFrameLoop(
         RunMode::Preview, [&] { return !(ended && parentGone); },
         [&] {
-          ++looks;
           ended = true;  // while it waits, as a signal or the parent's end comes
           if (!parentGone) run.flags.StopRequested = true;
-          return false;
+          return ++looks > 2;  // seen again later: too late, had it not ended
         });
     EXPECT_EQ(looks, 1);
     EXPECT_EQ(run.screen.Frames(), 0);
