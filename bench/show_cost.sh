@@ -5,23 +5,30 @@
 #   bench/show_cost.sh [build-dir] [display-number] [seconds] [rounds]
 #   ONLY="orbelune galaxy" bench/show_cost.sh ...   # some subjects only
 #
-# Every subject runs alone on a fresh Xvfb of its own (display-number, default
-# 13), so the server's CPU is the subject's. The subjects are measured in
-# interleaved rounds (default 3) and each figure is the median of the rounds:
-# over `seconds` (default 20) of steady running after a warm-up, the CPU of
-# all the program's threads and of the X server from /proc/PID/stat over the
-# same window, the wake-ups of the program's threads (context switches), its
-# peak resident memory, and from the show's frame log the frames a second,
-# the worst gap between two frames and the time from the process start to
-# the first frame handed to the X server.
+# Every subject runs alone on a fresh X server of its own (display-number,
+# default 13), so the server's CPU is the subject's. The subjects are measured
+# in interleaved rounds (default 3) and each figure is the median of the
+# rounds: over `seconds` (default 20) of steady running after a warm-up, the
+# CPU of all the program's threads and of the X server's (their run time in
+# /proc/PID/task/*/schedstat, exact to the nanosecond, which the rare
+# wake-ups of a hidden run need) over the same window, the wake-ups of the
+# program's threads (context switches), its peak resident memory, and from
+# the run's frame log the frames a second, the worst gap between two frames
+# and the time from the process start to the first frame handed to the X
+# server (with several monitors, to the last of their first frames).
 #
 # Subjects: the show at 1920x1080 with the default settings and with the
 # largest (99 pictures, 10 stars each, coloured, speed 100), the preview in a
-# 152x112 window, the show at 3840x2160, galaxy and ripples at 1920x1080 and
-# galaxy at 3840x2160, and the floor: the least an X client can do for a frame
-# 60 times a second (floor/x_client_floor.cpp, built here), which none of the
-# others can undercut. The display modes are installed here when missing
-# (xscreensaver-data); the ordinary test run does not need them.
+# 152x112 window, the preview whose window is unmapped (its settings window
+# minimised), the daemon's display mode in an unmapped 1920x1080 window, the
+# show at 3840x2160, galaxy and ripples at 1920x1080 and galaxy at 3840x2160,
+# and the floor: the least an X client can do for a frame 60 times a second
+# (floor/x_client_floor.cpp, built here), which none of the others can
+# undercut. These run on Xvfb. With root, also the show over two monitors of
+# 1920x1080 and the same show over one, each on an Xorg with the dummy video
+# driver (scripts/monitor-rig.sh; Xvfb has one monitor a screen). The display
+# modes are installed here when missing (xscreensaver-data); the ordinary test
+# run does not need them.
 set -eu
 build=$(cd "${1:-build}" && pwd)
 display_number="${2:-13}"
@@ -51,16 +58,26 @@ export DISPLAY=":$display_number"
 XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
-ticks=$(getconf CLK_TCK)
 
 # -noreset: as a desktop's server, it does not start over when its last
 # client (the xdpyinfo that sees it ready) leaves; a subject started during
 # that reset would wait for it, some 45 ms of the time to its first frame.
-start_server() {  # WIDTHxHEIGHT
-  Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-  server=$!
+# A size of "rig:WxH+WxH" is the dummy-driver Xorg with one monitor of each
+# size, side by side.
+start_server() {  # WIDTHxHEIGHT | rig:WIDTHxHEIGHT[+WIDTHxHEIGHT...]
+  case "$1" in
+    rig:*)
+      # shellcheck disable=SC2046
+      server=$("$here/../scripts/monitor-rig.sh" "$display_number" $(echo "${1#rig:}" | tr + ' ') \
+        2>"$work/xorg.log")
+      ;;
+    *)
+      Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+      server=$!
+      ;;
+  esac
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
-  echo "Xvfb did not start" >&2
+  echo "the X server did not start" >&2
   exit 1
 }
 # A key ends the show, which then writes its frame log; a preview ends on
@@ -76,7 +93,8 @@ stop() {
   server=""
 }
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Nanoseconds that the process's threads have run so far.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
 switches() {
   cat /proc/"$1"/task/*/status 2>/dev/null |
     awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { n += $2 } END { print n + 0 }'
@@ -105,15 +123,15 @@ run() {
   shift 2
   case " ${ONLY:-$name} " in *" $name "*) ;; *) return 0 ;; esac
   start_server "$size"
-  rm -f "$work/frames"
+  rm -f "$work"/frames*
   begin=$(date +%s.%N)
   "$@" &
   subject=$!
   sleep "$warmup"
-  c0=$(cpu_ticks "$subject") s0=$(cpu_ticks "$server") w0=$(switches "$subject")
+  c0=$(cpu_ns "$subject") s0=$(cpu_ns "$server") w0=$(switches "$subject")
   from=$(date +%s.%N)
   sleep "$seconds"
-  c1=$(cpu_ticks "$subject") s1=$(cpu_ticks "$server") w1=$(switches "$subject")
+  c1=$(cpu_ns "$subject") s1=$(cpu_ns "$server") w1=$(switches "$subject")
   to=$(date +%s.%N)
   peak=$(peak_kb "$subject")
   stop
@@ -131,28 +149,49 @@ run() {
         printf "%.1f %.0f %.1f %d", n / (to - from), first, 1000 * worst, late
       }' "$work/frames")
   fi
-  awk -v n="$name" -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v w=$((w1 - w0)) -v t="$ticks" \
+  # The other monitors' windows log beside the first: the last first frame.
+  for log in "$work"/frames.*; do
+    [ -s "$log" ] || continue
+    frames=$(awk -v start="$begin" -v f="$frames" 'NR == 1 {
+        split(f, v, " "); first = 1000 * ($1 - start)
+        if (v[2] == "-" || first > v[2] + 0) v[2] = sprintf("%.0f", first)
+        print v[1], v[2], v[3], v[4]; exit }' "$log")
+  done
+  awk -v n="$name" -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v w=$((w1 - w0)) \
     -v d="$seconds" -v p="$peak" -v f="$frames" \
-    'BEGIN { printf "%s %.2f %.2f %.0f %.1f %s\n", n, 100 * c / t / d, 100 * s / t / d, w / d, p / 1024, f }' \
+    'BEGIN { printf "%s %.3f %.3f %.1f %.1f %s\n", n, c / d / 1e7, s / d / 1e7, w / d, p / 1024, f }' \
     >>"$work/results"
   tail -n 1 "$work/results" >&2
 }
 
 # Each of these replaces the shell it runs in, so that $! is the program.
 show() {  # HOME-NAME
-  exec env XDG_CONFIG_HOME="$work/$1" HOME="$work/$1" QT_QPA_PLATFORM=xcb \
+  exec env XDG_CONFIG_HOME="$work/$1/config" HOME="$work/$1" QT_QPA_PLATFORM=xcb \
     ORBELUNE_FRAME_LOG="$work/frames" "$work/$1/orbelune" /s
 }
-preview() {
-  xmessage -geometry 152x112+0+0 -name orbelune-host "" >/dev/null 2>&1 &
+# A window of another program to draw in, WIDTHxHEIGHT at 0,0; it goes with
+# the X server. With "hidden" it is unmapped a second later (a settings
+# window minimised, a daemon showing something else), well before the
+# measurement starts.
+host_window() {  # WIDTHxHEIGHT [hidden]
+  xmessage -geometry "$1+0+0" -name orbelune-host "" >/dev/null 2>&1 &
   for _ in $(seq 100); do
     id=$(xwininfo -name orbelune-host 2>/dev/null | awk '/Window id:/ { print $4 }')
     [ -n "$id" ] && break
     sleep 0.05
   done
-  # The host window goes with the X server.
-  exec env XDG_CONFIG_HOME="$work/defaults" HOME="$work/defaults" QT_QPA_PLATFORM=xcb \
-    ORBELUNE_FRAME_LOG="$work/frames" "$work/defaults/orbelune" /p "$(printf '%d' "$id")"
+  if [ "${2:-}" = hidden ]; then (sleep 1 && xdotool windowunmap "$id") >/dev/null 2>&1 & fi
+  printf '%d' "$id"
+}
+preview() {  # [hidden]
+  id=$(host_window 152x112 "${1:-}")
+  exec env XDG_CONFIG_HOME="$work/defaults/config" HOME="$work/defaults" QT_QPA_PLATFORM=xcb \
+    ORBELUNE_FRAME_LOG="$work/frames" "$work/defaults/orbelune" /p "$id"
+}
+display_mode() {  # [hidden]
+  id=$(host_window 1920x1080 "${1:-}")
+  exec env XDG_CONFIG_HOME="$work/defaults/config" HOME="$work/defaults" QT_QPA_PLATFORM=xcb \
+    ORBELUNE_FRAME_LOG="$work/frames" "$work/defaults/orbelune" -window-id "$id"
 }
 
 for round in $(seq "$rounds"); do
@@ -162,9 +201,15 @@ for round in $(seq "$rounds"); do
   run ripples 1920x1080 "$hacks/ripples" -root
   run largest 1920x1080 show largest
   run preview 1920x1080 preview
+  run preview-hidden 1920x1080 preview hidden
+  run mode-hidden 1920x1080 display_mode hidden
   run orbelune-4k 3840x2160 show defaults
   run galaxy-4k 3840x2160 "$hacks/galaxy" -root
   run floor 1920x1080 "$work/x_client_floor"
+  if [ "$(id -u)" -eq 0 ]; then
+    run monitors-1 rig:1920x1080 show defaults
+    run monitors-2 rig:1920x1080+1920x1080 show defaults
+  fi
 done
 
 awk -f "$here/show_cost_table.awk" "$work/results"

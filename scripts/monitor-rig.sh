@@ -4,9 +4,14 @@
 # monitor a screen), its outputs DUMMY0 (1024x768, primary) and DUMMY1
 # (800x600, right of it) made with xrandr. Prints the server's process id.
 # Needs root (Xorg without a console).
-#   scripts/monitor-rig.sh N    the display number to take
+#   scripts/monitor-rig.sh N [SIZE ...]
+# N is the display number to take; SIZEs (WIDTHxHEIGHT, 60 Hz) give other
+# monitors, left to right from DUMMY0 (the primary), one each (the benchmark
+# of several monitors asks for two of 1920x1080, or for one).
 set -eu
 display="$1"
+shift
+[ "$#" -gt 0 ] || set -- 1024x768 800x600
 work="$(mktemp -d)"
 cat >"$work/dummy.conf" <<'CONF'
 Section "Device"
@@ -40,12 +45,27 @@ pid=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
 for _ in $(seq 50); do xrandr >/dev/null 2>&1 && break; sleep 0.1; done
-xrandr --newmode 800x600_60 38.25 800 832 912 1024 600 603 607 624 -hsync +vsync
-xrandr --addmode DUMMY1 800x600_60
-xrandr --output DUMMY0 --mode 1024x768 --pos 0x0 --primary --output DUMMY1 --mode 800x600_60 --pos 1024x0
-# The screen just as large as the two monitors, as a desktop's is (the
-# driver starts with a larger one).
-xrandr --fb 1824x768
+# Each size a mode of its own (the driver knows few), on the next output.
+outputs="" x=0 height=0 i=0
+for size in "$@"; do
+  width=${size%x*}
+  high=${size#*x}
+  mode="${size}_rig"
+  # shellcheck disable=SC2046 # the modeline's numbers, one word each
+  xrandr --query | grep -q "^ *$mode " || xrandr --newmode "$mode" \
+    $(gtf "$width" "$high" 60 | awk '/Modeline/ { $1 = ""; $2 = ""; print }')
+  xrandr --addmode "DUMMY$i" "$mode"
+  outputs="$outputs --output DUMMY$i --mode $mode --pos ${x}x0"
+  [ "$i" -eq 0 ] && outputs="$outputs --primary"
+  x=$((x + width))
+  [ "$high" -gt "$height" ] && height=$high
+  i=$((i + 1))
+done
+# shellcheck disable=SC2086
+xrandr $outputs
+# The screen just as large as the monitors, as a desktop's is (the driver
+# starts with a larger one).
+xrandr --fb "${x}x${height}"
 # A query of the outputs, as the server makes at a hot-plug: until then the
 # server's current resources still describe the outputs as they were before
 # the new mode, and a client that reads only those (Wine does) learns one

@@ -63,11 +63,17 @@ void Engine::NextFrame() {
   ShowImage();
 }
 
-void Engine::RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive) {
+void Engine::RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive,
+                          const std::function<bool()>& seen) {
   const bool preview = mode == RunMode::Preview;
   for (;;) {
     if (flags_.StopRequested) return;
     if (preview && parentAlive && !parentAlive()) return;
+    // The stop, the parent's end and being seen again all come as events.
+    if (seen && !seen()) {
+      WaitForEvents(kUnseenWait);
+      continue;
+    }
     NextFrame();
     if (preview || FrameDelay > 0.0f) FrameWait(FrameDelay);
     YieldAfterPass();

@@ -7,7 +7,7 @@
 //   engine.Make_DCs(host);              // back buffer, sprite strip, brushes
 //   engine.PlaceAllObjects();
 //   flags.StopRequested = false;  ... yield ...
-//   engine.RunFrameLoop(mode, parentAlive);
+//   engine.RunFrameLoop(mode, parentAlive, seen);
 //   engine.ReleaseSurfaces();           // from the host's close handler
 // A run on several surfaces at once (the full-screen show on every monitor)
 // has one engine a surface, each driven in that order, and one frame loop:
@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/coordinate_random.h"
 #include "engine/frame_damage.h"
 #include "engine/run_flags.h"
+#include "engine/sprite_pictures.h"
 #include "platform/gdi.h"
 #include "settings/settings.h"
 
@@ -39,13 +41,6 @@ struct FlyingObject {
   float Depth = 0.0f;
 };
 
-struct SpriteCell {
-  std::int32_t SrcX = 0;
-  std::int32_t SrcY = 0;
-  std::int32_t Width = 0;
-  std::int32_t Height = 0;
-};
-
 // What a host lends to Make_DCs.
 struct HostSurface {
   HDC hostDC = 0;           // the host window's own context; frames are shown here
@@ -53,6 +48,10 @@ struct HostSurface {
   std::int32_t height = 0;
   TextCanvas* canvas = nullptr;  // the host's hidden picName(0)
   RunMode mode = RunMode::FullScreen;
+  // The message's pictures of this run when another engine of it has already
+  // rendered them (Engine::Pictures): shared, not rendered again, when they
+  // hold this mode's sizes. The canvas is then not used.
+  std::shared_ptr<const SpritePictures> pictures = nullptr;
 };
 
 class Engine {
@@ -69,8 +68,13 @@ class Engine {
   void Make_DCs(const HostSurface& host);
   void PlaceAllObjects();
   // Runs passes until StopRequested, or in a preview run until parentAlive()
-  // is false (it is asked before every pass).
-  void RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive = {});
+  // is false (it is asked before every pass). While seen() is false nobody
+  // can see the surface: the loop takes no pass and waits for window events
+  // instead, looking again at least every kUnseenWait seconds, and goes on
+  // from where it stopped once seen() is true again (no catching up).
+  void RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive = {},
+                    const std::function<bool()>& seen = {});
+  static constexpr double kUnseenWait = 1.0;
   // The frame loop of a full-screen run on several surfaces, one engine each,
   // led by this one. Before every pass `flying` names the engines whose
   // frames the pass draws, in order (this one among them when its surface
@@ -85,6 +89,9 @@ class Engine {
   void ShowImage();
   void FrameWait(float delay);
   void ReleaseSurfaces();
+  // The message's pictures that Make_DCs made or shared for this run, for
+  // the engines of the run's other surfaces; null before and after the run.
+  const std::shared_ptr<const SpritePictures>& Pictures() const { return pictures_; }
 
   // A whole number in 0 .. limit - 1 that is not `avoid` when 100 draws allow.
   std::int16_t RandomCoordinate(std::int32_t limit, std::int32_t avoid);
@@ -114,7 +121,7 @@ class Engine {
   // changed; the pixels are the same either way (kept for comparison).
   bool FullClearEachFrame = false;
   std::int16_t StarCount = 0;
-  std::array<SpriteCell, 37> SpriteStrip{};  // indices 1..36
+  SpriteTable SpriteStrip{};                  // indices 1..36
   std::vector<FlyingObject> ImageObjects;     // index 0 unused
   std::vector<FlyingObject> StarObjects;      // index 0 unused
   std::vector<std::int16_t> StarBrushIndex;   // index 0 unused
@@ -130,6 +137,7 @@ class Engine {
   const Settings& settings_;
   RunFlags& flags_;
   HDC presentDC_ = 0;
+  std::shared_ptr<const SpritePictures> pictures_;  // SpriteDC and its bitmaps belong to it
   float rampLimit_ = 0.0f;
   CoordinateRandom random_;  // re-seeded from the clock at every RandomCoordinate
   std::function<double()> clock_;
@@ -143,6 +151,8 @@ class Engine {
   void InitObject(FlyingObject& o);
   void Step(FlyingObject& o, std::int16_t c);
   float ClockReading() const { return static_cast<float>(clock_()); }
+  void RenderPictures(const HostSurface& host, const ErrorTrap& trap, std::int16_t maxSize);
+  void SharePictures(std::shared_ptr<const SpritePictures> pictures);
   void DrawImages(std::int16_t c, float b);
   void DrawStars(std::int16_t c, float b);
   void PresentFrame();

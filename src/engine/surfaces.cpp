@@ -35,13 +35,28 @@ void Engine::Make_DCs(const HostSurface& host) {
                                   : ErrorTrap::Silent();
   trap.ReportingEachCodeOnce();
   const std::int16_t maxSize = full ? 36 : 18;
-  const std::string& text = settings_.UserText;
   presentDC_ = host.hostDC;
   damage_.Forget();
 
   trap([&] { BackBufferDC = CreateCompatibleDC(host.hostDC); });
   trap([&] { BackBufferBitmap = CreateCompatibleBitmap(host.hostDC, host.width, host.height); });
   trap([&] { BackBufferOldBitmap = SelectObject(BackBufferDC, BackBufferBitmap); });
+  if (host.pictures && host.pictures->maxTextSize == maxSize)
+    SharePictures(host.pictures);
+  else
+    RenderPictures(host, trap, maxSize);
+  if (settings_.StarColor != 0) {
+    for (std::size_t i = 0; i < kStarColours.size(); ++i) {
+      trap([&] { StarBrushes[i + 1] = CreateSolidBrush(kStarColours[i]); });
+    }
+  }
+}
+
+// The message at every size from maxSize down to 1, one under another, in
+// the canvas; then copied into a strip of the run's own.
+void Engine::RenderPictures(const HostSurface& host, const ErrorTrap& trap, std::int16_t maxSize) {
+  const bool full = host.mode == RunMode::FullScreen;
+  const std::string& text = settings_.UserText;
   trap([&] { CanvasOf(host).SetBackColor(0x00000000); });
   trap([&] { CanvasOf(host).SetFontName(settings_.UserFntNm); });
   trap([&] { CanvasOf(host).SetFontBold(ToBoolean(settings_.UserFntBd)); });
@@ -84,20 +99,26 @@ void Engine::Make_DCs(const HostSurface& host) {
   trap([&] { CanvasOf(host).SetHeight(1); });
   trap([&] { CanvasOf(host).SetWidth(1); });
   trap([] { YieldToWindowSystem(); });
-  if (settings_.StarColor != 0) {
-    for (std::size_t i = 0; i < kStarColours.size(); ++i) {
-      trap([&] { StarBrushes[i + 1] = CreateSolidBrush(kStarColours[i]); });
-    }
-  }
+  pictures_ = std::make_shared<const SpritePictures>(maxSize, SpriteDC, SpriteBitmap,
+                                                     SpriteOldBitmap, SpriteStrip);
+}
+
+// Another engine's strip, drawn from as this run's own: the cells that the
+// run renders take that strip's places, the others stay as they are.
+void Engine::SharePictures(std::shared_ptr<const SpritePictures> pictures) {
+  SpriteDC = pictures->dc;
+  SpriteBitmap = pictures->bitmap;
+  SpriteOldBitmap = pictures->oldBitmap;
+  for (std::size_t size = 1; size <= static_cast<std::size_t>(pictures->maxTextSize); ++size)
+    SpriteStrip[size] = pictures->strip[size];
+  pictures_ = std::move(pictures);
 }
 
 void Engine::ReleaseSurfaces() {
   SelectObject(BackBufferDC, BackBufferOldBitmap);
   DeleteObject(BackBufferBitmap);
   DeleteDC(BackBufferDC);
-  SelectObject(SpriteDC, SpriteOldBitmap);
-  DeleteObject(SpriteBitmap);
-  DeleteDC(SpriteDC);
+  pictures_.reset();  // the strip goes with the last engine that draws from it
   if (settings_.StarColor != 0) {
     for (std::size_t i = 1; i <= 4; ++i) DeleteObject(StarBrushes[i]);
   }

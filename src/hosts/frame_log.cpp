@@ -6,10 +6,11 @@
 
 namespace orbelune {
 
-std::unique_ptr<FrameLog> FrameLog::FromEnvironment() {
+std::unique_ptr<FrameLog> FrameLog::FromEnvironment(int monitor) {
   const char* path = std::getenv("ORBELUNE_FRAME_LOG");
   if (!path || !*path) return nullptr;
-  return std::make_unique<FrameLog>(path);
+  if (monitor <= 1) return std::make_unique<FrameLog>(path);
+  return std::make_unique<FrameLog>(std::string(path) + "." + std::to_string(monitor));
 }
 
 FrameLog::FrameLog(std::string path) : path_(std::move(path)) { times_.reserve(1 << 16); }

@@ -15,7 +15,7 @@ MonitorFlight::~MonitorFlight() {
   if (windowDC_) DeleteDC(windowDC_);
 }
 
-void MonitorFlight::Build(const ShowArea& area, PresentTarget& target) {
+void MonitorFlight::Build(const ShowArea& area, PresentTarget& target, const Engine& lead) {
   const std::int32_t width = area.rect.right - area.rect.left;
   const std::int32_t height = area.rect.bottom - area.rect.top;
   const ErrorTrap quietly = ErrorTrap::Silent();
@@ -24,7 +24,8 @@ void MonitorFlight::Build(const ShowArea& area, PresentTarget& target) {
   if (!windowDC_) windowDC_ = CreateWindowDC(target, width, height);
   if (area.flies)
     quietly([&] {
-      engine_.Make_DCs(HostSurface{windowDC_, width, height, &canvas_, RunMode::FullScreen});
+      engine_.Make_DCs(HostSurface{windowDC_, width, height, &canvas_, RunMode::FullScreen,
+                                   lead.Pictures()});
     });
   built_ = area.flies;
 }

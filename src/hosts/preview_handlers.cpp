@@ -7,6 +7,7 @@
 #include "engine/run_flags.h"
 #include "platform/message_box.h"
 #include "platform/pointer.h"
+#include "platform/view_watch.h"
 #include "process/program.h"
 #include "process/report_error.h"
 
@@ -80,10 +81,16 @@ void PreviewForm_Load(PreviewForm& form, Msghook& hook, PreviewStop& stop) {
     form.SetArrowPointer();
     SetScreenPointer(PointerShape::Default);
   });
-  // Whether the preview window still exists is the watch's to tell: asking
-  // the window system each pass would cost two round trips to the X server
-  // a frame.
-  trap([&] { engine.RunFrameLoop(RunMode::Preview, [parentGone] { return !*parentGone; }); });
+  // Whether the preview window still exists, and whether anyone can see the
+  // picture, are the watches' to tell: asking the window system each pass
+  // would cost round trips to the X server every frame. Nothing is drawn
+  // while the settings window is minimised or shows another page.
+  trap([&] {
+    const ViewWatch view(form.PictureHandle());
+    engine.RunFrameLoop(
+        RunMode::Preview, [parentGone] { return !*parentGone; },
+        [&view] { return view.Viewable(); });
+  });
   form.Close();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/user.h"
+#include "preview_host/hidden_run.h"
 #include "preview_host/program_under_test.h"
 #include "window_services/foreign_display.h"
 
@@ -61,6 +62,28 @@ TEST_F(DaemonWindowTest, DrawsIntoTheGivenWindowFollowsItsSizeAndEndsOnSigterm) 
   mode->Signal(SIGTERM);
   test::ExpectEndBySignal(*mode, SIGTERM);
   EXPECT_TRUE(other.Children(window).empty());
+}
+
+// The daemon's window unmapped (a daemon that keeps its hack while it shows
+// something else): nothing is drawn and the mode sleeps until the window is
+// back, and it still ends on the daemon's signal meanwhile.
+TEST_F(DaemonWindowTest, WhileItsWindowIsHiddenItDrawsNothingWakesRarelyAndStillEnds) {
+  const std::string log = home.file("frames");
+  const xcb_window_t window = other.CreateWindow(320, 240);
+  auto mode = Start({"-window-id", std::to_string(window)}, {"ORBELUNE_FRAME_LOG=" + log});
+  ASSERT_TRUE(WaitForSurface(window, 320, 240)) << mode->ErrorOutput();
+  ASSERT_TRUE(FramesChange(window, 320, 240));
+
+  const test::HiddenRun hidden =
+      test::HideForAWhile(*mode, [&] { other.Unmap(window); }, [&] { other.Map(window); });
+  EXPECT_TRUE(FramesChange(window, 320, 240)) << "it did not go on once shown again";
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  other.Unmap(window);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  mode->Signal(SIGTERM);
+  test::ExpectEndBySignal(*mode, SIGTERM);
+
+  test::ExpectSleptWhileHidden(test::FrameTimes(log), hidden);
 }
 
 TEST_F(DaemonWindowTest, FpsDrawsTheFrameRateInTheLowerLeftCorner) {

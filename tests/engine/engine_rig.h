@@ -41,7 +41,9 @@ inline Settings AtSpeed(std::int16_t speed) {
 }
 
 struct EngineRig {
-  EngineRig(Settings s, int width, int height, RunMode mode = RunMode::FullScreen)
+  // `pictures`: another engine's, to be shared (HostSurface::pictures).
+  EngineRig(Settings s, int width, int height, RunMode mode = RunMode::FullScreen,
+            std::shared_ptr<const SpritePictures> pictures = nullptr)
       : settings(std::move(s)), engine(settings, flags), screen(width, height), canvas(100, 100) {
     window = CreateWindowDC(screen, width, height);
     engine.PrepareRun(mode);
@@ -50,7 +52,7 @@ struct EngineRig {
       engine.PreviewWidth = width;
       engine.PreviewHeight = height;
     }
-    engine.Make_DCs(HostSurface{window, width, height, &canvas, mode});
+    engine.Make_DCs(HostSurface{window, width, height, &canvas, mode, std::move(pictures)});
   }
   ~EngineRig() {
     engine.ReleaseSurfaces();

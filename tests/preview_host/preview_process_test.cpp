@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/user.h"
+#include "preview_host/hidden_run.h"
 #include "preview_host/program_under_test.h"
 #include "window_services/foreign_display.h"
 
@@ -209,6 +212,45 @@ TEST_F(PreviewProcessTest, NoWindowOrOneTooSmallEndsAtOnceWithoutDrawing) {
     EXPECT_TRUE(other.Children(window).empty());
   EXPECT_EQ(other.Pixels(tooSmall, 52, 52), before);
   EXPECT_EQ(FindWindowA("SCRNSAVE:Orbelune 32"), 0u);  // no message either
+}
+
+// A settings window minimised, or showing another page: the preview draws
+// nothing and sleeps, and goes on at once when it can be seen again.
+TEST_F(PreviewProcessTest, AHiddenPreviewPresentsNothingWakesRarelyAndGoesOnWhenShown) {
+  const std::string log = home.file("frames");
+  const xcb_window_t settings = other.CreateWindow(200, 150);
+  const xcb_window_t parent = other.CreateChild(settings, 152, 112);
+  auto preview = StartPreview(parent, {"ORBELUNE_FRAME_LOG=" + log});
+  ASSERT_NE(WaitForPicture(parent), 0u) << preview->ErrorOutput();
+  const auto first = other.Pixels(parent, 152, 112);
+  ASSERT_TRUE(
+      test::WaitUntil(kStartSeconds, [&] { return other.Pixels(parent, 152, 112) != first; }));
+
+  const test::HiddenRun hidden = test::HideForAWhile(
+      *preview, [&] { other.Unmap(settings); }, [&] { other.Map(settings); });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  preview->Signal(SIGTERM);
+  test::ExpectCleanEnd(*preview);
+
+  test::ExpectSleptWhileHidden(test::FrameTimes(log), hidden);
+}
+
+TEST_F(PreviewProcessTest, AHiddenPreviewStillEndsWithItsWindowOrOnASignal) {
+  for (const bool signal : {false, true}) {
+    SCOPED_TRACE(signal ? "SIGTERM" : "preview window gone");
+    const xcb_window_t settings = other.CreateWindow(200, 150);
+    const xcb_window_t parent = other.CreateChild(settings, 152, 112);
+    auto preview = StartPreview(parent);
+    ASSERT_NE(WaitForPicture(parent), 0u) << preview->ErrorOutput();
+    other.Unmap(settings);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (signal)
+      preview->Signal(SIGTERM);
+    else
+      other.Destroy(settings);
+    test::ExpectCleanEnd(*preview);
+    if (signal) other.Destroy(settings);
+  }
 }
 
 TEST_F(PreviewProcessTest, ASecondPreviewEndsAtOnceWhileOneRuns) {

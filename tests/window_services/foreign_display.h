@@ -84,6 +84,34 @@ class ForeignDisplay {
     return mapped_;
   }
 
+  // A mapped window with a white background at 0, 0 inside `parent`.
+  xcb_window_t CreateChild(xcb_window_t parent, int width, int height) {
+    const xcb_window_t w = xcb_generate_id(c_);
+    const std::uint32_t values[] = {screen_->white_pixel};
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, parent, 0, 0, static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen_->root_visual, XCB_CW_BACK_PIXEL, values);
+    xcb_map_window(c_, w);
+    Sync();
+    return w;
+  }
+
+  // As a window manager does when a window is minimised, or a dialog shows
+  // another page: the window and all inside it can no longer be seen.
+  void Unmap(xcb_window_t w) {
+    xcb_unmap_window(c_, w);
+    Sync();
+  }
+  void Map(xcb_window_t w) {
+    xcb_map_window(c_, w);
+    Sync();
+  }
+  // Moves `w` into `parent` at 0, 0 (a mapped window stays mapped).
+  void Reparent(xcb_window_t w, xcb_window_t parent) {
+    xcb_reparent_window(c_, w, parent, 0, 0);
+    Sync();
+  }
+
   void Destroy(xcb_window_t w) {
     xcb_destroy_window(c_, w);
     Sync();

@@ -2,6 +2,7 @@
 // starts a screen saver. Waits are generous: Wine is slow to start a program
 // on a busy machine.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <fstream>
 #include <string>
@@ -86,6 +87,7 @@ class PreviewHost {
   ~PreviewHost() {
     if (::IsWindow(outer_)) ::DestroyWindow(outer_);
   }
+  HWND outer() const { return outer_; }
   HWND monitor() const { return monitor_; }
   RECT OuterOnScreen() const {
     RECT r{};
@@ -154,6 +156,60 @@ TEST(ScrPreview, DrawsOnlyInsideItsWindowAndEndsOnWmClose) {
   EXPECT_GT(last - first, 1.0) << "for as long as it runs";
   frames.close();
   ::DeleteFileW(log.c_str());
+}
+
+// Wall-clock seconds, as the frame log writes them.
+double Now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The Display Properties dialog hidden or minimised: the preview presents
+// nothing until it is shown again, then goes on.
+TEST(ScrPreview, PresentsNothingWhileItsWindowIsHiddenOrMinimised) {
+  const struct {
+    const char* how;
+    int hide, show;
+  } cases[] = {{"hidden", SW_HIDE, SW_SHOWNA}, {"minimised", SW_MINIMIZE, SW_RESTORE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    const std::wstring log = std::wstring(folder) + L"orbelune-hidden-frames.log";
+    ::DeleteFileW(log.c_str());
+    ::SetEnvironmentVariableW(L"ORBELUNE_FRAME_LOG", log.c_str());
+    PreviewHost host;
+    ScrProcess preview("/p " + std::to_string(reinterpret_cast<std::uintptr_t>(host.monitor())));
+    ::SetEnvironmentVariableW(L"ORBELUNE_FRAME_LOG", nullptr);
+    const HWND picture = WaitForChild(host.monitor(), kStart);
+    ASSERT_NE(picture, nullptr);
+    PumpFor(2);
+    const double hiddenAt = Now();
+    ::ShowWindow(host.outer(), c.hide);
+    PumpFor(3);
+    const double shownAt = Now();
+    ::ShowWindow(host.outer(), c.show);
+    PumpFor(2);
+    ::SendMessageW(picture, WM_CLOSE, 0, 0);
+    host.Destroy();
+    EXPECT_TRUE(preview.EndsWithin(kEnd));
+    std::ifstream in(log.c_str());
+    int before = 0, hidden = 0, after = 0;
+    for (double t; in >> t;) {
+      if (t < hiddenAt)
+        ++before;
+      else if (t >= hiddenAt + 0.5 && t < shownAt)
+        ++hidden;
+      else if (t >= shownAt)
+        ++after;
+    }
+    in.close();
+    ::DeleteFileW(log.c_str());
+    EXPECT_GT(before, 10) << "no frames before";
+    EXPECT_EQ(hidden, 0) << "frames were presented while nobody could see them";
+    EXPECT_GT(after, 10) << "it did not go on once shown again";
+  }
 }
 
 // Settings whose colour does not read bring a message box while the text is

@@ -13,12 +13,15 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
+#include "hosts/qt/logged_surface.h"
 #include "hosts/qt/surface_runs.h"
 #include "platform/msghook.h"
 #include "platform/pointer.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/stop_signal.h"
+#include "platform/view_watch.h"
 #include "platform/window_watch.h"
 #include "core/error_trap.h"
 #include "process/report_error.h"
@@ -65,21 +68,26 @@ class DaemonHost {
       return 1;
     }
     surface_.show();
-    runs_.Run([this]() -> std::optional<QSize> {
-      RECT now;
-      if (!GetClientRect(window_, now)) return std::nullopt;
-      surface_.setGeometry(0, 0, now.right, now.bottom);
-      return QSize(now.right, now.bottom);
-    });
+    view_ = std::make_unique<ViewWatch>(static_cast<HWND>(surface_.winId()));
+    runs_.Run(
+        [this]() -> std::optional<QSize> {
+          RECT now;
+          if (!GetClientRect(window_, now)) return std::nullopt;
+          surface_.setGeometry(0, 0, now.right, now.bottom);
+          return QSize(now.right, now.bottom);
+        },
+        // Nothing is drawn while the daemon's window cannot be seen.
+        [this] { return view_->Viewable(); });
     return 0;
   }
 
  private:
   HWND window_;
-  SurfaceWidget surface_;
+  LoggedSurface surface_;
   SurfaceRuns runs_;
   Msghook hook_;
   WindowWatch watch_;
+  std::unique_ptr<ViewWatch> view_;  // once the surface is in the window
 };
 
 // The window of --window: an ordinary window of the desktop, three quarters

@@ -6,6 +6,7 @@
 #include "core/runtime_error.h"
 #include "engine/engine.h"
 #include "hosts/qt/frm_prev_form.h"
+#include "hosts/qt/logged_surface.h"
 #include "platform/qt/surface_widget.h"
 
 namespace orbelune {
@@ -17,7 +18,7 @@ constexpr int kCanvasPixels = 100;
 }  // namespace
 
 FrmPrev::FrmPrev()
-    : Picture1(std::make_unique<SurfaceWidget>()),
+    : Picture1(std::make_unique<LoggedSurface>()),
       picName0(kCanvasPixels, kCanvasPixels),
       Msghook1([this](std::int32_t message) { PreviewForm_HookMessage(*this, message, stop_); }) {
   setWindowTitle("Orbelune Preview");

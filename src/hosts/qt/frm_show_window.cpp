@@ -11,8 +11,8 @@
 #include "core/error_trap.h"
 #include "engine/engine.h"
 #include "hosts/exit_rules.h"
-#include "hosts/frame_log.h"
 #include "hosts/show_state.h"
+#include "hosts/qt/logged_surface.h"
 #include "hosts/qt/show_window_look.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/running_show.h"
@@ -31,26 +31,6 @@ int CanvasPixels(const QWidget& w) {
   const int dpi = w.logicalDpiX() > 0 ? w.logicalDpiX() : 96;
   return kCanvasTwips * dpi / 1440;
 }
-
-// The client area; it notes the frames handed to it when a frame log is
-// asked for.
-class ShowSurface : public SurfaceWidget {
- public:
-  explicit ShowSurface(QWidget* parent) : SurfaceWidget(parent), log_(FrameLog::FromEnvironment()) {}
-  void Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
-               int height) override {
-    if (log_) log_->Stamp();
-    SurfaceWidget::Present(pixels, stride, x, y, width, height);
-  }
-  void PresentRegion(const std::uint32_t* origin, int stride, const RECT* rects,
-                     int count) override {
-    if (log_) log_->Stamp();
-    SurfaceWidget::PresentRegion(origin, stride, rects, count);
-  }
-
- private:
-  std::unique_ptr<FrameLog> log_;
-};
 
 // A length of a window's client area in device pixels.
 int ClientPixels(const QWidget& window, int logical) {
@@ -74,7 +54,7 @@ FrmShow::FrmShow() {
   quietly([&] { picName0_->SetFontBold(true); });
   quietly([&] { picName0_->SetFontSize(24); });
 
-  surface_ = new ShowSurface(this);
+  surface_ = new LoggedSurface(this);
   surface_->setFocusPolicy(Qt::NoFocus);
   surface_->setMouseTracking(true);
   surface_->installEventFilter(this);

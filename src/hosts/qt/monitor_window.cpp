@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include "hosts/qt/logged_surface.h"
 #include "hosts/qt/show_input.h"
 #include "hosts/qt/show_window_look.h"
 #include "platform/qt/surface_widget.h"
@@ -11,7 +12,7 @@
 namespace orbelune {
 
 MonitorWindow::MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geometry,
-                             const ShowArea& area)
+                             const ShowArea& area, int monitor)
     : show_(show), area_(area) {
   setObjectName("frmShowMonitor");
   setWindowTitle("Orbelune Monitor");
@@ -22,7 +23,7 @@ MonitorWindow::MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geom
   if (screen) setScreen(screen);
   place_ = geometry;
   setGeometry(geometry);
-  surface_ = new SurfaceWidget(this);
+  surface_ = new LoggedSurface(this, monitor);
   surface_->setFocusPolicy(Qt::NoFocus);
   surface_->setMouseTracking(true);
   surface_->installEventFilter(this);

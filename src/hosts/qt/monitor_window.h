@@ -22,9 +22,10 @@ class SurfaceWidget;
 
 class MonitorWindow : public CoveredWindow, public OtherMonitorWindow {
  public:
-  // `pixels` is the area's size in device pixels, `geometry` its place in
-  // the toolkit's units on `screen`.
-  MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geometry, const ShowArea& area);
+  // `geometry` is the area's place in the toolkit's units on `screen`;
+  // `monitor` numbers the show's windows for the frame log (2 and on).
+  MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geometry, const ShowArea& area,
+                int monitor);
   ~MonitorWindow() override;  // releases what Build made
 
   const ShowArea& Area() const override { return area_; }

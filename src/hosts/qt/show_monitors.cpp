@@ -6,7 +6,7 @@ ShowMonitors::ShowMonitors(ShowInput& show)
     : show_(show),
       others_([this](const ShowArea& area) -> std::unique_ptr<OtherMonitorWindow> {
         return std::make_unique<MonitorWindow>(show_, ScreenOf(list_, area),
-                                               LogicalRect(list_, area), area);
+                                               LogicalRect(list_, area), area, ++windowsMade_ + 1);
       }),
       watch_([this] { changed_ = true; }) {}
 

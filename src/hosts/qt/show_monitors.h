@@ -50,6 +50,7 @@ class ShowMonitors {
   OtherMonitors others_;
   MonitorWatch watch_;
   bool changed_ = false;
+  int windowsMade_ = 0;  // numbered for the frame log
 };
 
 }  // namespace orbelune

@@ -29,20 +29,21 @@ void SurfaceRuns::Restart() {
   TheRunFlags().StopRequested = true;
 }
 
-void SurfaceRuns::Run(const std::function<std::optional<QSize>()>& fit) {
+void SurfaceRuns::Run(const std::function<std::optional<QSize>()>& fit,
+                      const std::function<bool()>& seen) {
   while (!ended_) {
     restart_ = false;
     const std::optional<QSize> size = fit();
     if (!size) break;
     if (Engine::CanPlaceOn(size->width(), size->height()))
-      RunOnce(size->width(), size->height());
+      RunOnce(size->width(), size->height(), seen);
     else
       WaitForEvents(kIdleWait);
   }
 }
 
 // One run of the engine on the present size, until it is stopped.
-void SurfaceRuns::RunOnce(int width, int height) {
+void SurfaceRuns::RunOnce(int width, int height, const std::function<bool()>& seen) {
   Engine& engine = TheEngine();
   RunFlags& flags = TheRunFlags();
   const ErrorTrap quietly = ErrorTrap::Silent();
@@ -55,7 +56,7 @@ void SurfaceRuns::RunOnce(int width, int height) {
   quietly([&] { engine.PlaceAllObjects(); });
   // A change that came while the surfaces were built stops this run at once.
   if (ended_ || restart_) flags.StopRequested = true;
-  quietly([&] { engine.RunFrameLoop(RunMode::FullScreen); });
+  quietly([&] { engine.RunFrameLoop(RunMode::FullScreen, {}, seen); });
   quietly([&] { engine.ReleaseSurfaces(); });
   DeleteDC(dc);
 }

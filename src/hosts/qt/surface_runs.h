@@ -22,14 +22,17 @@ class SurfaceRuns {
   SurfaceRuns(SurfaceWidget& surface, bool fps);
 
   // Runs until End. `fit` lays the surface out over what it draws in and
-  // gives its size in device pixels, or nothing once that has gone.
-  void Run(const std::function<std::optional<QSize>()>& fit);
+  // gives its size in device pixels, or nothing once that has gone. While
+  // `seen` (when given) is false, nobody can see the surface: no frame is
+  // drawn, and the flight goes on from where it stopped once it is true.
+  void Run(const std::function<std::optional<QSize>()>& fit,
+           const std::function<bool()>& seen = {});
   // Both take effect at the next test of the frame loop.
   void End();
   void Restart();
 
  private:
-  void RunOnce(int width, int height);
+  void RunOnce(int width, int height, const std::function<bool()>& seen);
 
   SurfaceWidget& surface_;
   TextCanvas canvas_;

@@ -38,7 +38,8 @@ class FrmShowWin : public ShowForm {
  public:
   FrmShowWin()
       : others_([this](const ShowArea& area) -> std::unique_ptr<OtherMonitorWindow> {
-          return std::make_unique<win32::MonitorWindow>(area, [this] { AskToClose(); });
+          return std::make_unique<win32::MonitorWindow>(area, [this] { AskToClose(); },
+                                                        ++windowsMade_ + 1);
         }) {
     picName0_ = std::make_unique<TextCanvas>(kCanvasPixels, kCanvasPixels);
     // The design values; the run sets its own font, so one that cannot be
@@ -230,6 +231,7 @@ class FrmShowWin : public ShowForm {
   bool leadFlies_ = false;  // the window has room for a flight
   bool activationDue_ = false;
   bool closed_ = false;
+  int windowsMade_ = 0;  // over other monitors, numbered for the frame log
 };
 
 }  // namespace

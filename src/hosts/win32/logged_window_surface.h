@@ -12,8 +12,10 @@ namespace orbelune::win32 {
 
 class LoggedWindowSurface : public WindowSurface {
  public:
-  explicit LoggedWindowSurface(HWND window)
-      : WindowSurface(window), log_(FrameLog::FromEnvironment()) {}
+  // `monitor`: the show's monitor whose window this is (1 for every run's
+  // own window).
+  explicit LoggedWindowSurface(HWND window, int monitor = 1)
+      : WindowSurface(window), log_(FrameLog::FromEnvironment(monitor)) {}
 
   void Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
                int height) override {

@@ -6,7 +6,8 @@
 
 namespace orbelune::win32 {
 
-MonitorWindow::MonitorWindow(const ShowArea& area, std::function<void()> askToClose)
+MonitorWindow::MonitorWindow(const ShowArea& area, std::function<void()> askToClose,
+                             int monitor)
     : area_(area), askToClose_(std::move(askToClose)) {
   const RECT& r = area_.rect;
   hwnd_ = CreateFormWindow(L"OrbeluneShowMonitor", L"Orbelune Monitor", WS_POPUP,
@@ -15,7 +16,7 @@ MonitorWindow::MonitorWindow(const ShowArea& area, std::function<void()> askToCl
   ::SetWindowPos(hwnd_, TopmostPlace(), r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOACTIVATE);
   ::SetPropW(hwnd_, kNoHelpProperty, reinterpret_cast<HANDLE>(1));
-  surface_ = std::make_unique<WindowSurface>(Ours(hwnd_));
+  surface_ = std::make_unique<LoggedWindowSurface>(Ours(hwnd_), monitor);
 }
 
 MonitorWindow::~MonitorWindow() {

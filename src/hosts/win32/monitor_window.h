@@ -7,16 +7,17 @@
 #include <memory>
 
 #include "hosts/monitor_flight.h"
+#include "hosts/win32/logged_window_surface.h"
 #include "hosts/other_monitors.h"
-#include "platform/win32/window_surface.h"
 #include "platform/win32/windows_api.h"
 
 namespace orbelune::win32 {
 
 class MonitorWindow final : public OtherMonitorWindow {
  public:
-  // `askToClose` ends the show as a key on the show window does.
-  MonitorWindow(const ShowArea& area, std::function<void()> askToClose);
+  // `askToClose` ends the show as a key on the show window does; `monitor`
+  // numbers the show's windows for the frame log (2 and on).
+  MonitorWindow(const ShowArea& area, std::function<void()> askToClose, int monitor);
   ~MonitorWindow() override;
 
   const ShowArea& Area() const override { return area_; }
@@ -34,7 +35,7 @@ class MonitorWindow final : public OtherMonitorWindow {
   ShowArea area_;
   std::function<void()> askToClose_;
   ::HWND hwnd_ = nullptr;
-  std::unique_ptr<WindowSurface> surface_;
+  std::unique_ptr<LoggedWindowSurface> surface_;
   MonitorFlight flight_;  // after the surface: it draws into it
 };
 
