@@ -42,8 +42,7 @@ PlatformChoice ChoosePlatform(const SessionDisplays& session, bool needsX11) {
     return Use("xcb",
                "the toolkit's Wayland platform is not installed (Debian: apt install "
                "qt6-wayland), so Orbelune's windows go through Xwayland, where the compositor "
-               "may give the full-screen show no keyboard (sway gives it none; the pointer still "
-               "ends it).");
+               "may give the full-screen show no keyboard (sway gives it none).");
   }
   if (session.wayland)
     return Refuse(std::string("Orbelune cannot open a window in this Wayland session: install the "

@@ -63,8 +63,11 @@ void ManagedDisplay::SetUp() {
     ::close(pipe[0]);
     Quiet();
     const std::string fd = std::to_string(pipe[1]);
+    // -noreset: the looks for the manager below are the server's only client
+    // until the manager connects, and a server that starts over each time
+    // its last client leaves can turn the manager away while it resets.
     ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+             "tcp", "-noreset", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(pipe[1]);

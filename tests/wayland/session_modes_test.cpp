@@ -50,6 +50,17 @@ class SessionModesTest : public ::testing::TestWithParam<SessionKind> {
     return StartInSession(*session_, plugin, args, home_, session_->sway() ? "wayland" : "");
   }
 
+  // Starts a mode that runs natively or through X11; where the session offers
+  // neither, checks that it says what to install, and gives nothing.
+  std::unique_ptr<ChildProcess> StartWindowed(bool plugin, const std::string& mode,
+                                              const std::vector<std::string>& args) {
+    auto program = Start(plugin, args);
+    if (WindowOutcome(plugin) != Outcome::Refused) return program;
+    ExpectRefusal(*program, "apt install qt6-wayland");
+    Cell(plugin, mode, "says to install qt6-wayland or Xwayland");
+    return nullptr;
+  }
+
   void Cell(bool plugin, const std::string& mode, const std::string& seen) {
     std::printf("[ cell ] %s, %s, %s: %s\n", GetParam().name,
                 plugin ? "with the Wayland platform" : "without it", mode.c_str(), seen.c_str());
@@ -121,12 +132,8 @@ TEST_P(SessionModesTest, TheSettingsDialog) {
   for (const bool plugin : {true, false}) {
     if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
     const Outcome outcome = WindowOutcome(plugin);
-    auto program = Start(plugin, {});
-    if (outcome == Outcome::Refused) {
-      ExpectRefusal(*program, "apt install qt6-wayland");
-      Cell(plugin, "settings", "says to install qt6-wayland or Xwayland");
-      continue;
-    }
+    auto program = StartWindowed(plugin, "settings", {});
+    if (!program) continue;
     ExpectWindow(outcome, "Orbelune Setup", *program, false);
     Cell(plugin, "settings", outcome == Outcome::Native ? "runs natively" : "runs through Xwayland");
     Stop(*program);
@@ -168,12 +175,8 @@ TEST_P(SessionModesTest, WindowMode) {
   for (const bool plugin : {true, false}) {
     if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
     const Outcome outcome = WindowOutcome(plugin);
-    auto program = Start(plugin, {"--window"});
-    if (outcome == Outcome::Refused) {
-      ExpectRefusal(*program, "apt install qt6-wayland");
-      Cell(plugin, "--window", "says to install qt6-wayland or Xwayland");
-      continue;
-    }
+    auto program = StartWindowed(plugin, "--window", {"--window"});
+    if (!program) continue;
     ASSERT_NO_FATAL_FAILURE(ExpectWindow(outcome, "Orbelune (window)", *program, true));
     if (outcome == Outcome::Native && session_->sway()) {
       for (const SwayWindow& w : session_->Windows()) {
@@ -197,12 +200,8 @@ TEST_P(SessionModesTest, TheShow) {
   for (const bool plugin : {true, false}) {
     if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
     const Outcome outcome = WindowOutcome(plugin);
-    auto program = Start(plugin, {"/s"});
-    if (outcome == Outcome::Refused) {
-      ExpectRefusal(*program, "apt install qt6-wayland");
-      Cell(plugin, "/s", "says to install qt6-wayland or Xwayland");
-      continue;
-    }
+    auto program = StartWindowed(plugin, "/s", {"/s"});
+    if (!program) continue;
     ASSERT_NO_FATAL_FAILURE(ExpectWindow(outcome, "Orbelune", *program, true));
     if (outcome == Outcome::ThroughX11) {
       std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -264,12 +263,8 @@ TEST_P(SessionModesTest, AShowWithAPasswordSaysItCannotLockAndDoesNotStart) {
   for (const bool plugin : {true, false}) {
     if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
     const Outcome outcome = WindowOutcome(plugin);
-    auto program = Start(plugin, {"/s"});
-    if (outcome == Outcome::Refused) {
-      ExpectRefusal(*program, "apt install qt6-wayland");
-      Cell(plugin, "/s with a password", "says to install qt6-wayland or Xwayland");
-      continue;
-    }
+    auto program = StartWindowed(plugin, "/s with a password", {"/s"});
+    if (!program) continue;
     ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
       return program->ErrorOutput().find("cannot lock the screen") != std::string::npos;
     })) << program->ErrorOutput();
@@ -281,7 +276,7 @@ TEST_P(SessionModesTest, AShowWithAPasswordSaysItCannotLockAndDoesNotStart) {
       if (outcome == Outcome::Native)
         ASSERT_TRUE(session_->Type("-k Return"));
       else
-        session_->CloseX11Window(session_->FindX11Window(kBox));
+        session_->other().SendClose(session_->FindX11Window(kBox));
       ASSERT_TRUE(program->WaitForExit(kEndSeconds)) << "the box cannot be answered";
       EXPECT_EQ(program->status(), 1) << "told a screen-saver daemon that the screen is locked";
       Cell(plugin, "/s with a password", "says it cannot lock (box, standard error), no show, status 1");
@@ -303,7 +298,7 @@ TEST_P(SessionModesTest, ModesThatDrawIntoAnX11Window) {
     std::vector<std::string> args = m.args;
     xcb_window_t window = 0;
     if (args[0] != "--root") {
-      window = GetParam().xwayland ? session_->CreateX11Window(200, 150) : 0x200001;
+      window = GetParam().xwayland ? session_->other().CreateWindow(200, 150) : 0x200001;
       args.push_back(std::to_string(window));
     }
     auto program = Start(true, args);
@@ -313,7 +308,7 @@ TEST_P(SessionModesTest, ModesThatDrawIntoAnX11Window) {
       continue;
     }
     if (window != 0) {
-      EXPECT_TRUE(WaitUntil(kStartSeconds, [&] { return session_->ChildCount(window) > 0; }))
+      EXPECT_TRUE(WaitUntil(kStartSeconds, [&] { return !session_->other().Children(window).empty(); }))
           << m.mode << ": nothing in the window: " << program->ErrorOutput();
     } else {
       std::this_thread::sleep_for(std::chrono::seconds(2));

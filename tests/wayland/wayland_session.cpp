@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -56,6 +55,7 @@ void MakePrivateFolder(const std::string& path, uid_t owner) {
 WaylandSession::WaylandSession(SessionKind kind) : kind_(kind) {}
 
 WaylandSession::~WaylandSession() {
+  other_.reset();
   if (x11_) xcb_disconnect(x11_);
   keyboard_.reset();
   if (compositor_) {
@@ -168,6 +168,9 @@ void WaylandSession::ConnectX11() {
     x11_ = xcb_connect(display_.c_str(), nullptr);
     return xcb_connection_has_error(x11_) == 0;
   })) << "Xwayland on " << display_ << " does not answer";
+  // The test's own clients of it, as of a desktop's X display.
+  ::setenv("DISPLAY", display_.c_str(), 1);
+  other_ = std::make_unique<ForeignDisplay>();
 }
 
 std::vector<std::string> WaylandSession::Environment() const {
@@ -283,28 +286,6 @@ xcb_window_t WaylandSession::FindX11Window(const std::string& caption) const {
   return 0;
 }
 
-}  // namespace orbelune::test
-
-namespace orbelune::test {
-
-xcb_window_t WaylandSession::CreateX11Window(int width, int height) const {
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x11_)).data;
-  const xcb_window_t w = xcb_generate_id(x11_);
-  const std::uint32_t values[] = {screen->black_pixel, 1};
-  xcb_create_window(x11_, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, static_cast<std::uint16_t>(width),
-                    static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                    screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
-  xcb_map_window(x11_, w);
-  std::free(xcb_get_input_focus_reply(x11_, xcb_get_input_focus(x11_), nullptr));
-  return w;
-}
-
-int WaylandSession::ChildCount(xcb_window_t window) const {
-  auto* tree = xcb_query_tree_reply(x11_, xcb_query_tree(x11_, window), nullptr);
-  const int count = tree ? xcb_query_tree_children_length(tree) : 0;
-  std::free(tree);
-  return count;
-}
 
 bool WaylandSession::X11Alive() const {
   if (!x11_ || xcb_connection_has_error(x11_)) return false;
@@ -313,9 +294,6 @@ bool WaylandSession::X11Alive() const {
   return reply != nullptr;
 }
 
-}  // namespace orbelune::test
-
-namespace orbelune::test {
 
 bool WaylandSession::X11WindowShows(const std::string& caption) const {
   const xcb_window_t w = FindX11Window(caption);
@@ -326,32 +304,6 @@ bool WaylandSession::X11WindowShows(const std::string& caption) const {
   return viewable;
 }
 
-}  // namespace orbelune::test
-
-namespace orbelune::test {
-
-void WaylandSession::CloseX11Window(xcb_window_t window) const {
-  const auto atom = [this](const char* name) {
-    auto* reply = xcb_intern_atom_reply(
-        x11_, xcb_intern_atom(x11_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : 0;
-    std::free(reply);
-    return a;
-  };
-  xcb_client_message_event_t event{};
-  event.response_type = XCB_CLIENT_MESSAGE;
-  event.format = 32;
-  event.window = window;
-  event.type = atom("WM_PROTOCOLS");
-  event.data.data32[0] = atom("WM_DELETE_WINDOW");
-  event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(x11_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-  xcb_flush(x11_);
-}
-
-}  // namespace orbelune::test
-
-namespace orbelune::test {
 
 bool WaylandSession::X11WindowChanges(const std::string& caption) const {
   const xcb_window_t w = FindX11Window(caption);

@@ -14,6 +14,7 @@
 
 #include "preview_host/child_process.h"
 #include "support/test_support.h"
+#include "window_services/foreign_display.h"
 
 namespace orbelune::test {
 
@@ -62,8 +63,6 @@ class WaylandSession {
   // the X server itself (XTEST, through xdotool): sway's and weston's
   // keyboard reach X windows only by their focus, which a test cannot give.
   bool ClickInX11(xcb_window_t window, int x, int y) const;
-  // What a window manager sends when the user closes the window.
-  void CloseX11Window(xcb_window_t window) const;
   std::vector<SwayWindow> Windows() const;
   std::vector<Output> Outputs() const;
   // Two looks at the screen, a moment apart, differ in `area` (sway: an
@@ -76,10 +75,8 @@ class WaylandSession {
   bool X11WindowShows(const std::string& caption) const;
   // Two looks at the window's top left 400 x 300 pixels, a moment apart, differ.
   bool X11WindowChanges(const std::string& caption) const;
-  // On Xwayland: a mapped window of another program, and how many children
-  // a window has.
-  xcb_window_t CreateX11Window(int width, int height) const;
-  int ChildCount(xcb_window_t window) const;
+  // On Xwayland: another program, with windows of its own.
+  ForeignDisplay& other() const { return *other_; }
   // Xwayland still answers.
   bool X11Alive() const;
 
@@ -96,6 +93,7 @@ class WaylandSession {
   std::string serverRuntime_, clientRuntime_, socket_, ipc_, display_;
   std::unique_ptr<ChildProcess> compositor_, keyboard_;
   xcb_connection_t* x11_ = nullptr;
+  std::unique_ptr<ForeignDisplay> other_;
 };
 
 }  // namespace orbelune::test

@@ -204,7 +204,7 @@ TEST(NoDisplayTest, SaysSoInOnePlainSentence) {
   const RunResult r = RunProgram({"/s"}, {"DISPLAY", "QT_QPA_PLATFORM"}, 10.0, home);
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.errorOutput.find("Orbelune needs an X11 display"), std::string::npos)
+  EXPECT_NE(r.errorOutput.find("Orbelune needs a display"), std::string::npos)
       << r.errorOutput;
   EXPECT_NE(r.errorOutput.find("--record"), std::string::npos);
 }
