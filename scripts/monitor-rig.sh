@@ -45,12 +45,13 @@ pid=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
 for _ in $(seq 50); do xrandr >/dev/null 2>&1 && break; sleep 0.1; done
-# Each size a mode of its own (the driver knows few), on the next output.
+# Each size a mode of its own, WIDTHxHEIGHT_60 (the driver knows few; the
+# tests turn an output off and on again by it), on the next output.
 outputs="" x=0 height=0 i=0
 for size in "$@"; do
   width=${size%x*}
   high=${size#*x}
-  mode="${size}_rig"
+  mode="${size}_60"
   # shellcheck disable=SC2046 # the modeline's numbers, one word each
   xrandr --query | grep -q "^ *$mode " || xrandr --newmode "$mode" \
     $(gtf "$width" "$high" 60 | awk '/Modeline/ { $1 = ""; $2 = ""; print }')
