@@ -22,7 +22,7 @@
 set -eu
 RUN_PACKAGES="cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libxcb1-dev libxcb-shm0-dev libcrypt-dev libwebp-dev fonts-liberation2
+  libxcb1-dev libxcb-shm0-dev libfontconfig-dev libcrypt-dev libwebp-dev fonts-liberation2
   dpkg-dev file"
 TEST_PACKAGES="git libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   xvfb xauth xdotool x11-utils imagemagick openbox

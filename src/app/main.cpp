@@ -8,6 +8,7 @@
 #include "core/error_trap.h"
 #include "platform/display.h"
 #include "platform/posix/standard_streams.h"
+#include "platform/qt/fonts_in_advance.h"
 #include "platform/session_bus.h"
 #include "platform/session_displays.h"
 #include "platform/toolkit_platform.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
   } else if (const int status = ChooseToolkitPlatform(options, args); status >= 0) {
     return status;
   }
+  // Every mode draws text soon; its fonts load meanwhile.
+  const orbelune::FontsInAdvance fonts;
   orbelune::GoWithoutSessionBusWhenThereIsNone();
   gToolkitMessages = qInstallMessageHandler(&DropRuntimeDirWarning);
   QApplication app(argc, argv);
