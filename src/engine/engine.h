@@ -23,6 +23,7 @@
 #include "engine/coordinate_random.h"
 #include "engine/frame_damage.h"
 #include "engine/run_flags.h"
+#include "engine/sprite_ink.h"
 #include "engine/sprite_pictures.h"
 #include "platform/gdi.h"
 #include "settings/settings.h"
@@ -142,6 +143,7 @@ class Engine {
   CoordinateRandom random_;  // re-seeded from the clock at every RandomCoordinate
   std::function<double()> clock_;
   FrameDamage damage_;
+  SpriteInk ink_;  // of the strip's cells, as they are drawn
   // The frame's statements run every frame: a statement that fails the same
   // way each time (a hand-edited speed that makes the slowness 0) is told
   // once a run, not once for every object of every frame.

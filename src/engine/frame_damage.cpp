@@ -48,6 +48,14 @@ void FrameDamage::Record(HDC backBuffer) {
   if (GetBoundsRect(backBuffer, &r, DCB_RESET) == DCB_SET) drawn_.push_back(r);
 }
 
+void FrameDamage::Record(HDC backBuffer, const RECT& within) {
+  RECT r;
+  if (GetBoundsRect(backBuffer, &r, DCB_RESET) != DCB_SET) return;
+  const RECT part{std::max(r.left, within.left), std::max(r.top, within.top),
+                  std::min(r.right, within.right), std::min(r.bottom, within.bottom)};
+  if (part.left < part.right && part.top < part.bottom) drawn_.push_back(part);
+}
+
 void FrameDamage::AddClipped(std::vector<RECT>& to, const RECT& r, std::int32_t width,
                              std::int32_t height) {
   const RECT c{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width),

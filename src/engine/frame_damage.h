@@ -23,8 +23,10 @@ class FrameDamage {
   // content is unknown or `whole` is set, otherwise the rectangles it holds.
   // Raises 6 when a size does not fit 16 bits (nothing is cleared then).
   void ClearBackBuffer(HDC backBuffer, std::int32_t width, std::int32_t height, bool whole);
-  // Takes the rectangle the last drawing call covered.
+  // Takes the rectangle the last drawing call covered, or only its part
+  // inside `within` when the call left the rest as black as a clear does.
   void Record(HDC backBuffer);
+  void Record(HDC backBuffer, const RECT& within);
   // The frame was abandoned: the back buffer keeps what it drew.
   void Abandon();
   // Copies the changed part of width x height (all of it when the screen is

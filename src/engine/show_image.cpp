@@ -64,7 +64,11 @@ void Engine::DrawImages(std::int16_t c, float b) {
       BitBlt(BackBufferDC, ToInt16(left), ToInt16(top), ToInt16(cell.Width), ToInt16(cell.Height),
              SpriteDC, 0, ToInt16(cell.SrcY), SRCCOPY);
     });
-    damage_.Record(BackBufferDC);
+    // Outside the cell's ink the copy left black: nothing there to present
+    // now or to clear next frame.
+    const InkBox& ink = ink_.Of(SpriteDC, SpriteStrip, static_cast<std::size_t>(s));
+    damage_.Record(BackBufferDC,
+                   RECT{left + ink.left, top + ink.top, left + ink.right, top + ink.bottom});
     trap([&] {
       const std::int64_t x = o.X, y = o.Y, w = cell.Width, h = cell.Height;
       if (x < -w || x > SurfaceWidth + w || y < -h || y > SurfaceHeight + h || o.Depth > 30.0f) {

@@ -37,6 +37,7 @@ void Engine::Make_DCs(const HostSurface& host) {
   const std::int16_t maxSize = full ? 36 : 18;
   presentDC_ = host.hostDC;
   damage_.Forget();
+  ink_.Forget();
 
   trap([&] { BackBufferDC = CreateCompatibleDC(host.hostDC); });
   trap([&] { BackBufferBitmap = CreateCompatibleBitmap(host.hostDC, host.width, host.height); });
@@ -129,6 +130,7 @@ void Engine::ReleaseSurfaces() {
   StarBrushes.fill(0);
   presentDC_ = 0;
   damage_.Forget();
+  ink_.Forget();
 }
 
 }  // namespace orbelune

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/engine_rig.h"
 
 namespace orbelune {
@@ -40,6 +43,73 @@ TEST(FrameDamage, EveryFrameMatchesTheFullClearPixelForPixel) {
     ASSERT_EQ(changed.screen.Pixels(), whole.screen.Pixels()) << "frame " << frame;
   }
   EXPECT_GT(abandoned, 3);
+}
+
+// The box around the pixels that are not the black a clear writes; empty
+// (right <= left) when there are none.
+RECT NonBlackBox(const std::vector<std::uint32_t>& pixels, int width) {
+  RECT box{width, static_cast<int>(pixels.size()) / width, 0, 0};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (pixels[i] == 0xFF000000u) continue;
+    const int x = static_cast<int>(i % width), y = static_cast<int>(i / width);
+    box = RECT{std::min<std::int32_t>(box.left, x), std::min<std::int32_t>(box.top, y),
+               std::max<std::int32_t>(box.right, x + 1), std::max<std::int32_t>(box.bottom, y + 1)};
+  }
+  return box;
+}
+
+// The box around two boxes (an empty one, as NonBlackBox makes it, adds none).
+RECT Around(const RECT& a, const RECT& b) {
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
+bool Inside(int x, int y, const RECT& r) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+bool Within(const RECT& a, const RECT& b) {
+  return a.left >= b.left && a.top >= b.top && a.right <= b.right && a.bottom <= b.bottom;
+}
+
+// A text image copies its whole cell, black around the letters: only where
+// the last frame or this one left anything but black can the window change,
+// and only there is anything presented. (Frames whose image the surface's
+// edge cuts are passed over: there the box of what is left of the letters
+// may be smaller than the part of their box that was presented.)
+TEST(FrameDamage, OnlyWhereEitherFrameIsNotBlackIsPresented) {
+  Settings s = test::DefaultSettings();
+  s.UserText = "_";
+  s.NumPics = 1;
+  s.StarEnabl = 0;
+  s.ShadEnabl = 0;
+  constexpr int kWidth = 640, kHeight = 480;
+  constexpr int kCell = 60;  // more than any cell of the message is wide or high
+  constexpr std::uint32_t kMarker = 0x12ABCDEF;
+  EngineRig rig(s, kWidth, kHeight);
+  rig.engine.SetClock([calls = 0]() mutable { return 3600.0 + ++calls * 0.004; });
+  rig.engine.PlaceAllObjects();
+  for (int i = 0; i < 5; ++i) rig.engine.NextFrame();
+  const RECT inner{kCell, kCell, kWidth - kCell, kHeight - kCell};
+  int checked = 0, presented = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    const RECT before = NonBlackBox(rig.BackBuffer(), kWidth);
+    rig.screen.Mark(kMarker);
+    rig.engine.NextFrame();
+    const RECT after = NonBlackBox(rig.BackBuffer(), kWidth);
+    const RECT changed = Around(before, after);
+    if (changed.right <= changed.left || !Within(changed, inner)) continue;
+    ++checked;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (rig.screen.At(x, y) == kMarker) continue;
+        ++presented;
+        ASSERT_TRUE(Inside(x, y, changed)) << "frame " << frame << ": " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_GT(checked, 50);
+  EXPECT_GT(presented, 0);
 }
 
 TEST(FrameDamage, ResizingTheSurfaceRepaintsAllOfIt) {

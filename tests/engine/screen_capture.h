@@ -33,6 +33,9 @@ class ScreenCapture : public PresentTarget {
   double SecondsUntilFrameDue() override { return dueIn; }
   double dueIn = 0.0;
 
+  // Every pixel set to `value`, to see afterwards which ones a frame presented.
+  void Mark(std::uint32_t value) { pixels_.assign(pixels_.size(), value); }
+
   std::uint32_t At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
   int Frames() const { return frames_; }
