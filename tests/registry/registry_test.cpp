@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "registry/registry_fixture.h"
+#include "support/registry_fixture.h"
 
 namespace orbelune {
 namespace {

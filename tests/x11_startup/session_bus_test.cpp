@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "preview_host/child_process.h"
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 namespace orbelune {

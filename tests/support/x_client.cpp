@@ -1,4 +1,4 @@
-#include "show_x11/x_client.h"
+#include "support/x_client.h"
 
 #include <cstdlib>
 #include <memory>

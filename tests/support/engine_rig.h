@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/screen_capture.h"
+#include "support/screen_capture.h"
 #include "platform/text_canvas.h"
 #include "settings/settings_file.h"
 
