@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 
 namespace orbelune {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 #include "platform/clock.h"
 
 namespace orbelune {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 #include "process/program.h"
 #include "settings/settings_file.h"
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/screen_capture.h"
+#include "support/screen_capture.h"
 #include "hosts/show_form.h"
 #include "hosts/show_run.h"
 

@@ -12,7 +12,7 @@
 #include "process/program.h"
 #include "settings/settings_file.h"
 #include "support/test_support.h"
-#include "window_services/foreign_display.h"
+#include "support/foreign_display.h"
 
 namespace orbelune {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/screen_capture.h"
+#include "support/screen_capture.h"
 #include "settings/settings_file.h"
-#include "window_services/foreign_display.h"
+#include "support/foreign_display.h"
 
 namespace orbelune {
 namespace {

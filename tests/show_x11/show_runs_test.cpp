@@ -24,7 +24,7 @@
 #include "platform/user.h"
 #include "process/program.h"
 #include "settings/settings_file.h"
-#include "show_x11/x_client.h"
+#include "support/x_client.h"
 #include "support/test_support.h"
 
 namespace orbelune {

@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/frame_loop.h"
-#include "engine/screen_capture.h"
+#include "support/screen_capture.h"
 #include "platform/text_canvas.h"
 #include "settings/settings_file.h"
 
