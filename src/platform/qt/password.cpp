@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "platform/own_window_watch.h"
+#include "platform/linux/own_window_watch.h"
 #include "platform/posix/password_store.h"
 #include "platform/posix/registry_store.h"
 #include "platform/qt/change_password_dialog.h"
