@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QString>
 
+#include "platform/qt/qt_colour.h"
+
 namespace orbelune {
 namespace {
 
@@ -19,11 +21,6 @@ QImage NewImage(int width, int height, std::uint32_t fill) {
   image.setDotsPerMeterY(kDotsPerMeter);
   image.fill(fill);
   return image;
-}
-
-QColor ColourOf(COLORREF c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
 }
 
 }  // namespace
@@ -80,7 +77,7 @@ void TextPixels::Draw(const std::string& text, float x, float y, COLORREF colour
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setFont(impl_->font);
-  painter.setPen(ColourOf(colour));
+  painter.setPen(ToQColor(colour));
   painter.drawText(QPointF(x, y + impl_->Metrics().ascent()), QString::fromStdString(text));
 }
 
