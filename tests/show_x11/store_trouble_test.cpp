@@ -20,6 +20,16 @@ constexpr const char* kPassword = "sesame";
 
 std::string StorePath(const TempDir& home) { return ConfigHome(home) + "/orbelune/registry.reg"; }
 
+// The store's text with the stored hash replaced.
+void WriteHash(const TempDir& home, const std::string& hash) {
+  std::string text = ReadFile(StorePath(home));
+  const auto at = text.find("\"ScreenSave_Data\"=\"");
+  ASSERT_NE(at, std::string::npos) << text;
+  const auto start = at + std::string_view("\"ScreenSave_Data\"=\"").size();
+  text.replace(start, text.find('"', start) - start, hash);
+  WriteFile(StorePath(home), text);
+}
+
 // The store's text with the flag's line replaced.
 void WriteFlag(const TempDir& home, const std::string& line) {
   std::string text = ReadFile(StorePath(home));
@@ -102,7 +112,21 @@ INSTANTIATE_TEST_SUITE_P(
                    text.replace(at, 3, "$q$");
                    WriteFile(StorePath(home), text);
                  },
-                 "damaged"}),
+                 "damaged"},
+        // libcrypt's crypt_checksalt takes a bare setting; no password matches it.
+        BadStore{"OnlyASetting",
+                 [](const TempDir& home) {
+                   RequirePassword(home, kPassword);
+                   WriteHash(home, "$y$j9T$");
+                 },
+                 "damaged"},
+        // Each check would take minutes on any computer.
+        BadStore{"AFarTooCostlyHash",
+                 [](const TempDir& home) {
+                   RequirePassword(home, kPassword);
+                   WriteHash(home, "$2b$16$ONd3Hjdgm5hFlzYUW3cMBedkFFHNEhyg7woZckaKNU3nA2rrAg.dS");
+                 },
+                 "far too long to check"}),
     [](const auto& p) { return std::string(p.param.what); });
 
 // The store reads "40000" as on; read as a 16-bit number it overflowed.

@@ -1,6 +1,7 @@
 #include "platform/posix/password_store.h"
 
 #include "core/registry_flag.h"
+#include "platform/posix/hash_judgement.h"
 #include "platform/posix/password_hash.h"
 #include "platform/posix/registry_file.h"
 #include "platform/registry.h"
@@ -24,6 +25,18 @@ std::string TextOf(const RegistryValue& value) {
   return text;
 }
 
+PasswordStatus StatusOf(std::string_view hash) {
+  switch (JudgeHash(hash)) {
+    case HashJudgement::Whole:
+      return PasswordStatus::Set;
+    case HashJudgement::TooCostly:
+      return PasswordStatus::TooCostly;
+    case HashJudgement::Damaged:
+      break;
+  }
+  return PasswordStatus::Damaged;
+}
+
 RegistryValue Dword(std::string_view name, std::uint32_t v) {
   std::string bytes(4, '\0');
   bytes[0] = static_cast<char>(v & 0xff);
@@ -41,7 +54,7 @@ PasswordState ReadPasswordState(const std::string& storePath) {
   const RegistryValue* hash = read.store.Find(kKey, kHashName);
   if (!hash || (hash->type == REG_SZ && TextOf(*hash).empty())) return state;
   state.hash = hash->type == REG_SZ ? TextOf(*hash) : std::string();
-  state.status = IsUsableHash(state.hash) ? PasswordStatus::Set : PasswordStatus::Damaged;
+  state.status = StatusOf(state.hash);
   return state;
 }
 
@@ -67,6 +80,9 @@ std::string CannotCheckReason(const PasswordState& state) {
       return "The password store cannot be read (" + state.problem + ").";
     case PasswordStatus::Damaged:
       return "The stored password is damaged. Set a new one with \"orbelune /a\".";
+    case PasswordStatus::TooCostly:
+      return "The stored password would take far too long to check. Set a new one with "
+             "\"orbelune /a\".";
     case PasswordStatus::NotSet:
     case PasswordStatus::Set:
       break;

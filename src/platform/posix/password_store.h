@@ -12,7 +12,8 @@ namespace orbelune {
 enum class PasswordStatus {
   NotSet,      // no hash stored
   Set,         // a hash that passwords can be checked against
-  Damaged,     // a hash value that libcrypt cannot use
+  Damaged,     // a hash value that no password can match
+  TooCostly,   // a hash that would take far too long to check
   Unreadable,  // the store file cannot be read
 };
 

@@ -23,6 +23,8 @@ QString NoteFor(const PasswordState& state) {
                                     "), so the password cannot be changed.");
     case PasswordStatus::Damaged:
       return "The stored password is damaged. Type a new one.";
+    case PasswordStatus::TooCostly:
+      return "The stored password would take far too long to check. Type a new one.";
     case PasswordStatus::Set:
       return "Leave the new password empty to keep the current one.";
     case PasswordStatus::NotSet:
