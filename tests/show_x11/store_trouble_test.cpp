@@ -137,6 +137,14 @@ TEST_F(StoreTroubleTest, AFlagBeyond16BitsLocksTheShow) {
   TypePasswordAndEnd();
 }
 
+// Beyond every integer and even a double: not 0 either, so on.
+TEST_F(StoreTroubleTest, AFlagBeyondEveryNumberLocksTheShow) {
+  RequirePassword(home_, kPassword);
+  WriteFlag(home_, "\"ScreenSaveUsePassword\"=\"1e400\"");
+  StartShow();
+  TypePasswordAndEnd();
+}
+
 // Replaced by one that cannot be read (a `sudo orbelune /a` that kept HOME
 // leaves one of root's): the password the show locked with still ends it.
 TEST_F(StoreTroubleTest, AStoreThatGoesBadDuringTheShowLeavesItsPassword) {
