@@ -145,6 +145,27 @@ TEST_F(StoreTroubleTest, AFlagBeyondEveryNumberLocksTheShow) {
   TypePasswordAndEnd();
 }
 
+// The login password chosen, but PAM has no service to check it with.
+TEST_F(StoreTroubleTest, TheLoginPasswordWithoutItsPamServiceKeepsTheShowFromStarting) {
+  for (const char* service : {"/etc/pam.d/orbelune", "/usr/lib/pam.d/orbelune"})
+    if (std::filesystem::exists(service)) GTEST_SKIP() << service << " is installed on this system";
+  RequirePassword(home_, kPassword);
+  std::string text = ReadFile(StorePath(home_));
+  const std::string own = "\"ScreenSaveUseLoginPassword\"=dword:00000000";
+  const auto at = text.find(own);
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, own.size(), "\"ScreenSaveUseLoginPassword\"=dword:00000001");
+  WriteFile(StorePath(home_), text);
+  show_ = std::make_unique<ShowProcess>(home_, std::vector<std::string>{"/s"});
+  ASSERT_TRUE(WaitForWindow(kMessageBox, true, kStartSeconds)) << "nothing said\n" << show_->ErrorOutput();
+  EXPECT_FALSE(x_.IsViewable(FindWindowA("Orbelune"))) << "a show that cannot be locked runs";
+  const std::string said = show_->ErrorOutput();
+  EXPECT_NE(said.find("PAM service file"), std::string::npos) << said;
+  ASSERT_TRUE(Xdotool("key Return"));
+  ASSERT_TRUE(show_->WaitForExit(kEndSeconds)) << "the box stays";
+  EXPECT_EQ(show_->status(), 1);
+}
+
 // Replaced by one that cannot be read (a `sudo orbelune /a` that kept HOME
 // leaves one of root's): the password the show locked with still ends it.
 TEST_F(StoreTroubleTest, AStoreThatGoesBadDuringTheShowLeavesItsPassword) {

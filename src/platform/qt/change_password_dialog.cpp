@@ -51,7 +51,8 @@ ChangePasswordDialog::ChangePasswordDialog(std::string storePath, QWidget* paren
   setWindowTitle("Orbelune: Change Password");
   const PasswordState state = ReadPasswordState(storePath_);
   // With no password yet, someone who opens this dialog wants one.
-  const bool required = state.status == PasswordStatus::NotSet && !state.loginPassword ? true : state.required;
+  const bool nothingYet = state.status == PasswordStatus::NotSet && !state.loginPassword;
+  const bool required = nothingYet || state.required;
   const QString current = !CurrentPasswordAsked(state) ? QString()
                           : state.loginPassword       ? "&Current login password:"
                                                       : "&Current password:";
@@ -70,12 +71,12 @@ ChangePasswordDialog::ChangePasswordDialog(std::string storePath, QWidget* paren
   connect(poll_, &QTimer::timeout, this, &ChangePasswordDialog::TakeOutcome);
 }
 
-QLayout* ChangePasswordDialog::BuildChoice(bool loginPassword) {
+QLayout* ChangePasswordDialog::BuildChoice() {
   ownPassword_ = new QRadioButton("A password of &its own", this);
   ownPassword_->setObjectName("ownPassword");
   loginPassword_ = new QRadioButton("My &login password", this);
   loginPassword_->setObjectName("loginPassword");
-  (loginPassword ? loginPassword_ : ownPassword_)->setChecked(true);
+  ownPassword_->setChecked(true);
   connect(loginPassword_, &QRadioButton::toggled, this, &ChangePasswordDialog::ShowChoice);
   auto* choice = new QVBoxLayout;
   choice->addWidget(new QLabel("The show ends with:", this));
@@ -112,7 +113,7 @@ void ChangePasswordDialog::BuildForm(const QString& currentLabel, bool required,
   form->addRow("&New password:", newPassword_);
   form->addRow("Con&firm new password:", confirmation_);
 
-  QLayout* choice = BuildChoice(false);
+  QLayout* choice = BuildChoice();
   require_ = new QCheckBox("&Require the password to end the show", this);
   require_->setObjectName("requirePassword");
   require_->setChecked(required);

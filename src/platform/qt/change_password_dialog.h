@@ -32,7 +32,7 @@ class ChangePasswordDialog : public QDialog {
  private:
   // No current password field when `currentLabel` is empty.
   void BuildForm(const QString& currentLabel, bool required, const QString& note);
-  QLayout* BuildChoice(bool loginPassword);
+  QLayout* BuildChoice();
   void ShowChoice();
   void SetBusy(bool busy);
   void TakeOutcome();
