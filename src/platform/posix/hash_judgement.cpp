@@ -2,6 +2,7 @@
 
 #include <crypt.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -112,13 +113,15 @@ std::optional<double> YescryptWork(std::string_view params) {
          static_cast<double>(t + 1);
 }
 
-// The work of the hash /a writes: libcrypt's default yescrypt setting.
+// The work of the hash /a writes: libcrypt's default yescrypt setting, read
+// once (N 4096 and r 32, "j9T", should libcrypt not say).
 double DefaultYescryptWork() {
+  static constexpr double kKnownDefault = 4096.0 * 32.0;
   static const double work = [] {
     char setting[CRYPT_GENSALT_OUTPUT_SIZE];
-    if (!::crypt_gensalt_rn("$y$", 0, nullptr, 0, setting, sizeof setting)) return 131072.0;
-    std::string_view params(setting + 3);
-    return YescryptWork(params.substr(0, params.find('$'))).value_or(131072.0);
+    if (!::crypt_gensalt_rn("$y$", 0, nullptr, 0, setting, sizeof setting)) return kKnownDefault;
+    const std::string_view params(setting + 3);
+    return YescryptWork(params.substr(0, params.find('$'))).value_or(kKnownDefault);
   }();
   return work;
 }
