@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/user.h"
+#include "platform/window_handle.h"
 #include "process/exit_state.h"
 #include "settings/settings.h"
 
