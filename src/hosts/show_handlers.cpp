@@ -39,13 +39,13 @@ bool RefuseToLock(const std::string& why) {
 // Where passwords are the screen saver's to check, the store is read once and
 // the screen locked only with a password that can be checked, and only where
 // the show can hold keyboard and pointer.
-bool LockCanBeMade(ShowState& s) {
+bool LockCanBeMade(ShowState& s, ShowForm& form) {
   if (s.PlatformId == static_cast<std::int32_t>(VER_PLATFORM_WIN32_NT)) return true;
   const ScreenLock lock = PrepareScreenLock(s.PasswordEnabled != 0);
   if (lock.problem) return RefuseToLock(*lock.problem);
   if (lock.required && s.PasswordEnabled == 0) s.PasswordEnabled = 1;
   if (!PasswordsApply(s)) return true;
-  if (const auto why = WhyInputCannotBeHeld()) return RefuseToLock(*why);
+  if (const auto why = form.WhyInputCannotBeHeld()) return RefuseToLock(*why);
   return true;
 }
 
@@ -57,7 +57,7 @@ bool ShowForm_Load(ShowForm& form) {
   s.LockRefused = false;
   trap([] { ReadPasswordEnabled(); });
   trap([] { GetPlatformId(); });
-  s.LockRefused = !LockCanBeMade(s);
+  s.LockRefused = !LockCanBeMade(s, form);
   if (s.LockRefused) return false;
   trap([&] {
     if (PasswordsApply(s)) SetScreenSaverRunning(1);

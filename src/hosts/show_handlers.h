@@ -3,8 +3,11 @@
 // form (a Qt window on Linux, a Win32 window on Windows) owns the window and
 // calls these from its events; they hold the order of the show's statements.
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/screen_saver_window.h"
 #include "platform/user.h"
 
 namespace orbelune {
@@ -36,6 +39,12 @@ class ShowForm {
   // Black at once, without pacing: no frame follows.
   virtual void ClearWindow() = 0;
   virtual bool Closed() const = 0;
+  // Why this window could not hold keyboard and pointer for a protected
+  // show, in the user's words; nothing when it can. A form that locks the
+  // screen by other means (a Wayland session lock) answers for itself.
+  virtual std::optional<std::string> WhyInputCannotBeHeld() {
+    return orbelune::WhyInputCannotBeHeld();
+  }
 };
 
 // False when the show must not start: passwords are on (or the store cannot
