@@ -23,13 +23,14 @@ set -eu
 RUN_PACKAGES="cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libxcb1-dev libxcb-shm0-dev libfontconfig-dev libcrypt-dev libwebp-dev fonts-liberation2
+  libwayland-dev libxkbcommon-dev wayland-protocols librust-wayland-protocols-dev
   dpkg-dev file"
 TEST_PACKAGES="git libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   xscreensaver xscreensaver-data
   desktop-file-utils appstream man-db lintian dbus-x11 weston xwayland
-  sway wtype grim qt6-wayland
+  sway wtype grim qt6-wayland wayland-utils
   googletest g++-mingw-w64-x86-64-posix wine64
   librsvg2-bin icoutils nsis"
 case "${1:---test}" in

@@ -1,11 +1,18 @@
 #include "hosts/frm_show.h"
 
 #include "hosts/qt/frm_show_window.h"
+#include "hosts/wayland/wayland_show_choice.h"
+#include "hosts/wayland/wayland_show_form.h"
 #include "platform/x11/qt_connection.h"
 
 namespace orbelune {
 
 void ShowFrmShowModal() {
+  if (auto client = WaylandShowClient()) {
+    WaylandShowForm form(std::move(client));
+    form.ShowModal();
+    return;
+  }
   {
     // The window lives until the frame loop has returned, so a close inside
     // one of the loop's yields only hides it.
