@@ -85,8 +85,7 @@ void WaylandShowForm::CoverScreen() {
     if (const auto why = StartCover(CoverOffered(client_->globals(), false)))
       std::fprintf(stderr, "orbelune: the show cannot cover the screen: %s\n", why->c_str());
   }
-  const auto& surfaces = cover_->surfaces();
-  CoverSurface* lead = surfaces.empty() ? nullptr : surfaces.front().get();
+  CoverSurface* lead = FirstSeen();
   target_.Lead(lead);
   ErrorTrap::Silent()([&] {
     TheEngine().SetSurfaceSize(lead ? lead->width() : 0, lead ? lead->height() : 0);
@@ -100,18 +99,29 @@ void WaylandShowForm::MakeSurfaces() {
                               RunMode::FullScreen});
 }
 
-// The lead's output went (or another came first): the flight starts anew on
-// the first surface left, between two passes of the frame loop.
+// The lead's output went or was turned off: the flight starts anew on the
+// first surface that is seen, between two passes of the frame loop.
 void WaylandShowForm::FollowLead() {
   if (!cover_) return;
-  const auto& surfaces = cover_->surfaces();
-  CoverSurface* first = surfaces.empty() ? nullptr : surfaces.front().get();
-  if (first == target_.lead()) return;
+  CoverSurface* before = target_.lead();
+  const bool leadGone = before && before->Closed();
+  if (leadGone) target_.Lead(nullptr);
+  cover_->Refresh();
+  if (!leadGone && before && before->Seen()) return;
+  CoverSurface* next = FirstSeen();
+  if (!leadGone && next == before) return;
   leadFlies_ = ShowForm_FlyAnew(*this, [&] {
     ReleaseWindowDC();
-    target_.Lead(first);
-    TheEngine().SetSurfaceSize(first ? first->width() : 0, first ? first->height() : 0);
+    target_.Lead(next);
+    TheEngine().SetSurfaceSize(next ? next->width() : 0, next ? next->height() : 0);
   });
+}
+
+CoverSurface* WaylandShowForm::FirstSeen() const {
+  if (!cover_) return nullptr;
+  for (const auto& s : cover_->surfaces())
+    if (s->Seen()) return s.get();
+  return nullptr;
 }
 
 std::vector<Engine*> WaylandShowForm::FlyingEngines() {
@@ -197,8 +207,7 @@ int WaylandShowForm::AskPassword() {
 // The flight's surface, or the first one left when its output has gone.
 CoverSurface* WaylandShowForm::PromptSurface() const {
   if (target_.lead()) return target_.lead();
-  if (!cover_ || cover_->surfaces().empty()) return nullptr;
-  return cover_->surfaces().front().get();
+  return FirstSeen();
 }
 
 void WaylandShowForm::DrawPrompt() {

@@ -57,6 +57,7 @@ class WaylandShowForm : public ShowForm, public SeatInput {
   void DrawPrompt();
   CoverSurface* PromptSurface() const;
   void FollowLead();
+  CoverSurface* FirstSeen() const;
   void ReleaseWindowDC();
 
   std::unique_ptr<WaylandClient> client_;

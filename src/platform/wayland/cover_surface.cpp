@@ -35,6 +35,10 @@ void OnLayerClosed(void* data, zwlr_layer_surface_v1*) { Cover(data).CloseOverla
 const zwlr_layer_surface_v1_listener kLayerListener = {OnLayerConfigure, OnLayerClosed};
 
 void OnFrameDone(void* data, wl_callback*, std::uint32_t) { Cover(data).FrameDone(); }
+
+void OnEnter(void* data, wl_surface*, wl_output*) { Cover(data).Entered(1); }
+void OnLeave(void* data, wl_surface*, wl_output*) { Cover(data).Entered(-1); }
+const wl_surface_listener kSurfaceListener = {OnEnter, OnLeave};
 const wl_callback_listener kFrameListener = {OnFrameDone};
 
 RECT Clip(RECT r, int width, int height) {
@@ -60,6 +64,7 @@ CoverSurface::CoverSurface(WaylandClient& client, std::uint32_t outputName, wl_o
                            ext_session_lock_v1* lock, zwlr_layer_shell_v1* layers, EventWait wait)
     : client_(client), outputName_(outputName), wait_(std::move(wait)) {
   surface_ = wl_compositor_create_surface(client.globals().compositor);
+  wl_surface_add_listener(surface_, &kSurfaceListener, this);
   if (lock) {
     lockSurface_ = ext_session_lock_v1_get_lock_surface(lock, surface_, output);
     ext_session_lock_surface_v1_add_listener(lockSurface_, &kLockListener, this);

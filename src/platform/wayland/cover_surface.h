@@ -47,6 +47,9 @@ class CoverSurface : public PresentTarget {
   bool Shown() const { return shown_; }
   // The compositor took the overlay away (its output went).
   bool Closed() const { return closed_; }
+  // Shown on an output now. A compositor may keep an overlay whose output
+  // was turned off, on no output: it is then seen nowhere.
+  bool Seen() const { return !closed_ && (outputs_ > 0 || !entered_); }
 
   // Draws over what the surface shows (the picture stays as it was, and
   // comes back where the drawing was when Uncover is called). `draw` gets
@@ -65,6 +68,10 @@ class CoverSurface : public PresentTarget {
   void Configure(std::uint32_t serial, int width, int height);
   void FrameDone();
   void CloseOverlay() { closed_ = true; }
+  void Entered(int outputs) {
+    outputs_ += outputs;
+    entered_ = true;
+  }
 
  private:
   struct Slot {
@@ -92,6 +99,8 @@ class CoverSurface : public PresentTarget {
   std::vector<Slot> slots_;
   bool shown_ = false;
   bool closed_ = false;
+  int outputs_ = 0;       // the outputs it is on
+  bool entered_ = false;  // it was on one
 };
 
 }  // namespace orbelune

@@ -101,8 +101,24 @@ void ScreenCover::AddSurface(std::uint32_t name) {
   client_.Flush();
 }
 
+// Only marked here: the surface may be presenting right now (this runs inside
+// its wait for a frame). Refresh lets it go between two frames.
 void ScreenCover::RemoveSurface(std::uint32_t name) {
-  std::erase_if(surfaces_, [name](const auto& s) { return s->outputName() == name; });
+  for (const auto& s : surfaces_)
+    if (s->outputName() == name) s->CloseOverlay();
+}
+
+void ScreenCover::Refresh() {
+  if (finished_ || (!locked_ && kind_ != CoverKind::Overlay)) return;
+  std::erase_if(surfaces_, [](const auto& s) { return s->Closed(); });
+  const auto now = SteadyClock::now();
+  if (now < nextRefresh_) return;
+  nextRefresh_ = now + std::chrono::seconds(1);
+  for (const auto& output : client_.outputs()) {
+    const bool covered = std::any_of(surfaces_.begin(), surfaces_.end(),
+                                     [&](const auto& s) { return s->outputName() == output->name; });
+    if (!covered) AddSurface(output->name);
+  }
 }
 
 void ScreenCover::Unlock() {

@@ -10,6 +10,7 @@
 // - Overlay alone: for a show that locks nothing.
 // One surface an output; outputs that come during the show are covered as
 // they come, and their surfaces go with them.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,10 +52,15 @@ class ScreenCover {
   // The compositor ended our lock (another locker holds the session).
   bool Finished() const { return finished_; }
   bool Locked() const { return locked_; }
-  // The surfaces, the first output's first; removed outputs' are gone.
+  // The surfaces, the first output's first; those of outputs that went are
+  // Closed() until the next Refresh.
   const std::vector<std::unique_ptr<CoverSurface>>& surfaces() const { return surfaces_; }
   // Ends the lock: the session is unlocked and the surfaces go.
   void Unlock();
+  // Surfaces the compositor closed (an output turned off keeps its global
+  // but loses its overlays) go, and every output without one is covered
+  // again, at most once a second: a turned-off output closes the new one.
+  void Refresh();
 
   // The protocol's events.
   void LockedNow() { locked_ = true; }
@@ -73,6 +79,7 @@ class ScreenCover {
   std::vector<std::unique_ptr<CoverSurface>> surfaces_;
   bool locked_ = false;
   bool finished_ = false;
+  std::chrono::steady_clock::time_point nextRefresh_{};
 };
 
 }  // namespace orbelune
