@@ -30,7 +30,7 @@ TEST_PACKAGES="git libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   xscreensaver xscreensaver-data
   desktop-file-utils appstream man-db lintian dbus-x11 weston xwayland
-  sway wtype grim qt6-wayland wayland-utils
+  sway swaybg wtype grim qt6-wayland wayland-utils
   googletest g++-mingw-w64-x86-64-posix wine64
   librsvg2-bin icoutils nsis"
 case "${1:---test}" in

@@ -5,9 +5,9 @@
 // A mode that can run natively runs natively wherever the platform is
 // installed, else through Xwayland, else says what to install. What draws
 // into an X11 window by its id runs through Xwayland or says that it needs
-// it. A password-protected show never starts in a Wayland session: it says
-// why, on standard error and in a box, before anything is shown. Nothing
-// aborts.
+// it. A password-protected show starts only where it can lock (natively in
+// sway); elsewhere it says why, on standard error and in a box, before
+// anything is shown. Nothing aborts.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -256,13 +256,19 @@ TEST_P(SessionModesTest, TheShow) {
   }
 }
 
-// A password-protected show cannot hold the keyboard of a Wayland session:
-// it says so before anything is shown, and does not start.
+// A password-protected show that cannot lock a Wayland session (weston
+// offers no way to; through Xwayland no program can) says so before
+// anything is shown, and does not start. Natively in sway it locks
+// (session_lock_test.cpp).
 TEST_P(SessionModesTest, AShowWithAPasswordSaysItCannotLockAndDoesNotStart) {
   RequirePassword(home_);
   for (const bool plugin : {true, false}) {
     if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
     const Outcome outcome = WindowOutcome(plugin);
+    if (session_->sway() && outcome == Outcome::Native) {
+      Cell(plugin, "/s with a password", "locks the session (the lock tests)");
+      continue;
+    }
     auto program = StartWindowed(plugin, "/s with a password", {"/s"});
     if (!program) continue;
     ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {

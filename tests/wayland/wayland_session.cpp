@@ -123,6 +123,8 @@ void WaylandSession::StartSway() {
   const std::string config = dir_.file("sway.conf"), displayFile = serverRuntime_ + "/display";
   const passwd* self = ::getpwuid(::geteuid());
   std::string text = kind_.xwayland ? "xwayland force\n" : "xwayland disable\n";
+  // A background that no window of ours shows: an output left uncovered is seen.
+  text += "output * bg #3366cc solid_color\n";
   if (kind_.xwayland)
     text += "exec sh -c " +
             Quoted("xhost +si:localuser:" + std::string(self ? self->pw_name : "root") +
@@ -250,6 +252,20 @@ std::string WaylandSession::Screenshot(const Output& area) const {
   Run("sh -c " + Quoted("cd " + folder + " && exec timeout 20 weston-screenshooter"));
   const std::string file = FileIn(folder, "wayland-screenshot", "");
   return file.empty() ? "" : ReadFile(file);
+}
+
+QImage WaylandSession::Look(const Output& area) const {
+  const std::string ppm = Screenshot(area);
+  return QImage::fromData(reinterpret_cast<const uchar*>(ppm.data()), static_cast<int>(ppm.size()), "PPM");
+}
+
+bool WaylandSession::SwayCommand(const std::string& command) const {
+  return Swaymsg(Quoted(command)).find("\"success\": true") != std::string::npos;
+}
+
+std::string WaylandSession::Version() const {
+  const auto version = QJsonDocument::fromJson(QByteArray::fromStdString(Swaymsg("-t get_version"))).object();
+  return std::to_string(version["major"].toInt()) + "." + std::to_string(version["minor"].toInt());
 }
 
 bool WaylandSession::ScreenChanges(const Output& area) const {

@@ -8,6 +8,7 @@
 // finds X windows by name and makes windows of "another program".
 #include <xcb/xcb.h>
 
+#include <QImage>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,12 @@ class WaylandSession {
   // Two looks at the screen, a moment apart, differ in `area` (sway: an
   // output; weston: its one output, `area` ignored).
   bool ScreenChanges(const Output& area) const;
+  // Sway only: one look at an output (null when grim could not read it),
+  // and a command of sway's ("create_output"); true when sway took it.
+  QImage Look(const Output& area) const;
+  bool SwayCommand(const std::string& command) const;
+  // The compositor's version, as "1.7".
+  std::string Version() const;
 
   // On Xwayland: a window of ours with this caption, 0 when there is none.
   xcb_window_t FindX11Window(const std::string& caption) const;
