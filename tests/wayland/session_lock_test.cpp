@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <algorithm>
+#include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <chrono>
 #include <cstdio>
@@ -48,11 +50,27 @@ double DesktopShare(const QImage& image) {
   return static_cast<double>(desktop) / (small.width() * small.height());
 }
 
-class SessionLockTest : public ::testing::Test {
+// The compositors, and how each locks: Debian 12's sway (the layer shell
+// with the input inhibitor) here; Debian 13's sway and labwc (the session
+// lock) in the Debian 13 root.
+struct LockSession {
+  SessionKind kind;
+  bool sessionLock;
+};
+
+class SessionLockTest : public ::testing::TestWithParam<LockSession> {
  protected:
   void SetUp() override {
-    session_ = std::make_unique<WaylandSession>(SessionKind{Compositor::Sway, false, "sway"});
+    SessionKind kind = GetParam().kind;
+    if (kind.root) {
+      std::string why;
+      static const std::string root = Debian13Root(&why);
+      if (root.empty()) GTEST_SKIP() << why;
+      kind.root = root.c_str();
+    }
+    session_ = std::make_unique<WaylandSession>(kind);
     ASSERT_NO_FATAL_FAILURE(session_->Start());
+    if (IsSkipped()) return;
     RequirePassword(home_);
   }
 
@@ -95,7 +113,12 @@ class SessionLockTest : public ::testing::Test {
     EXPECT_EQ(show.status(), 0) << show.ErrorOutput();
   }
 
-  bool WaitForSwayWindow(const std::string& name) {
+  // Sway lists its windows; elsewhere the program is given a moment.
+  bool WaitForWindow(const std::string& name, ChildProcess& program) {
+    if (!session_->sway()) {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      return !program.WaitForExit(0);
+    }
     return WaitUntil(kStartSeconds, [&] {
       for (const SwayWindow& w : session_->Windows())
         if (w.name == name) return true;
@@ -110,11 +133,11 @@ class SessionLockTest : public ::testing::Test {
 // Another program's windows (its settings dialog, and a window that ends on
 // Escape) are hidden and get no key while locked; a wrong password holds the
 // lock, the right one ends it with status 0, and the windows are back.
-TEST_F(SessionLockTest, LocksEveryOutputUntilTheRightPassword) {
+TEST_P(SessionLockTest, LocksEveryOutputUntilTheRightPassword) {
   auto dialog = Start({}, otherHome_);
-  ASSERT_TRUE(WaitForSwayWindow("Orbelune Setup")) << dialog->ErrorOutput();
+  ASSERT_TRUE(WaitForWindow("Orbelune Setup", *dialog));
   auto keyed = Start({"--window"}, otherHome_);
-  ASSERT_TRUE(WaitForSwayWindow("Orbelune (window)")) << keyed->ErrorOutput();
+  ASSERT_TRUE(WaitForWindow("Orbelune (window)", *keyed));
   ASSERT_TRUE(WaitUntil(kStartSeconds, [&] { return NoOutputCovered(); })) << "dark before the lock";
 
   auto show = Lock();
@@ -129,8 +152,11 @@ TEST_F(SessionLockTest, LocksEveryOutputUntilTheRightPassword) {
   ASSERT_NO_FATAL_FAILURE(Answer("not the password"));
   EXPECT_FALSE(show->WaitForExit(1)) << "a wrong password unlocked";
   // The prompt, with its refusal, shows on the first output; the others stay dark.
-  for (const Output& o : session_->Outputs())
-    if (o.name != session_->Outputs().front().name) EXPECT_TRUE(Covered(o)) << o.name;
+  for (const Output& o : session_->Outputs()) {
+    if (o.name != session_->Outputs().front().name) {
+      EXPECT_TRUE(Covered(o)) << o.name;
+    }
+  }
   // After the refusal's hold, the right one.
   std::this_thread::sleep_for(std::chrono::seconds(2));
   ASSERT_NO_FATAL_FAILURE(Unlock(*show));
@@ -138,25 +164,39 @@ TEST_F(SessionLockTest, LocksEveryOutputUntilTheRightPassword) {
   // Keys reach the other program again: what the lock kept from it.
   ASSERT_TRUE(session_->Type("-k Escape"));
   EXPECT_TRUE(keyed->WaitForExit(kEndSeconds)) << "Escape does not end the window even unlocked";
-  std::printf("[ cell ] sway %s: locks (%s)\n", session_->Version().c_str(),
-              "layer-shell overlays with the input inhibitor");
+  std::printf("[ cell ] %s: locks (%s)\n", GetParam().kind.name,
+              GetParam().sessionLock ? "ext_session_lock_v1" : "layer-shell overlays with the input inhibitor");
   dialog->Signal(SIGTERM);
   dialog->WaitForExit(kEndSeconds);
 }
 
-// An output that comes during the lock is covered too.
-TEST_F(SessionLockTest, AnOutputAddedDuringTheLockIsCovered) {
+// An output that comes during the lock is covered too, and one that goes
+// takes nothing else with it: the flight goes on where an output is left.
+TEST_P(SessionLockTest, OutputsAddedAndRemovedDuringTheLockAreFollowed) {
+  if (!session_->CanAddOutputs()) GTEST_SKIP() << GetParam().kind.name << " adds no outputs on demand";
   auto show = Lock();
   ASSERT_TRUE(show);
-  const std::size_t before = session_->Outputs().size();
+  const auto before = session_->Outputs();
   ASSERT_TRUE(session_->SwayCommand("create_output"));
-  ASSERT_TRUE(WaitUntil(kStartSeconds, [&] { return session_->Outputs().size() == before + 1; }));
+  ASSERT_TRUE(WaitUntil(kStartSeconds, [&] { return session_->Outputs().size() == before.size() + 1; }));
   EXPECT_TRUE(WaitUntil(kStartSeconds, [&] { return EveryOutputCovered(); })) << "the new output shows the desktop";
+  if (session_->CanUnplugOutputs()) {
+    // The first output, where the flight is.
+    ASSERT_TRUE(session_->SwayCommand("output " + before.front().name + " unplug"));
+    ASSERT_TRUE(WaitUntil(kStartSeconds, [&] { return session_->Outputs().size() == before.size(); }));
+    EXPECT_FALSE(show->WaitForExit(1)) << show->ErrorOutput();
+    EXPECT_TRUE(EveryOutputCovered());
+    bool flies = false;
+    for (const Output& o : session_->Outputs()) flies = flies || session_->ScreenChanges(o);
+    EXPECT_TRUE(flies) << "no flight after the first output went";
+  } else {
+    std::printf("[ cell ] %s: no output can be taken away (no unplug)\n", GetParam().kind.name);
+  }
   ASSERT_NO_FATAL_FAILURE(Unlock(*show));
 }
 
 // A second /s ends at once and leaves the lock as it was.
-TEST_F(SessionLockTest, ASecondShowDoesNotLockAgain) {
+TEST_P(SessionLockTest, ASecondShowDoesNotLockAgain) {
   auto show = Lock();
   ASSERT_TRUE(show);
   auto second = Start({"/s"}, home_);
@@ -165,6 +205,41 @@ TEST_F(SessionLockTest, ASecondShowDoesNotLockAgain) {
   EXPECT_TRUE(EveryOutputCovered());
   ASSERT_NO_FATAL_FAILURE(Unlock(*show));
 }
+
+// Under a session lock the session outlives the program: killed, it leaves
+// every output covered (sway shows red), the other program still gets no
+// key, and a new show takes the lock over and ends it with the password.
+TEST_P(SessionLockTest, KilledUnderASessionLockTheSessionStaysLocked) {
+  if (!GetParam().sessionLock) GTEST_SKIP() << "the layer shell's lock goes with the program";
+  auto keyed = Start({"--window"}, otherHome_);
+  ASSERT_TRUE(WaitForWindow("Orbelune (window)", *keyed));
+  auto show = Lock();
+  ASSERT_TRUE(show);
+  show->Signal(SIGKILL);
+  ASSERT_TRUE(show->WaitForExit(kEndSeconds));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(EveryOutputCovered()) << "the desktop shows after the locker died";
+  ASSERT_TRUE(session_->Type("-k Escape"));
+  EXPECT_FALSE(keyed->WaitForExit(1)) << "another program got a key after the locker died";
+  auto again = Lock();
+  ASSERT_TRUE(again);
+  ASSERT_NO_FATAL_FAILURE(Unlock(*again));
+  EXPECT_TRUE(WaitUntil(kStartSeconds, [&] { return NoOutputCovered(); })) << "still locked";
+  std::printf("[ cell ] %s: killed, the session stays locked; a new /s takes the lock over\n",
+              GetParam().kind.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compositors, SessionLockTest,
+    ::testing::Values(LockSession{{Compositor::Sway, false, "sway 1.7"}, false},
+                      LockSession{{Compositor::Sway, false, "sway 1.10", "debian13"}, true},
+                      LockSession{{Compositor::Labwc, false, "labwc", "debian13"}, true}),
+    [](const auto& test) {
+      std::string name = test.param.kind.name;
+      for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
 
 }  // namespace
 }  // namespace orbelune::test
