@@ -27,13 +27,19 @@ constexpr double kSeen = 0.02;  // more of the desktop than this, and it shows
 constexpr const char* kPassword = "wayland";  // RequirePassword's
 
 bool Near(const QColor& c, int rgb) {
-  return std::abs(c.red() - (rgb >> 16)) < 16 && std::abs(c.green() - ((rgb >> 8) & 0xff)) < 16 &&
-         std::abs(c.blue() - (rgb & 0xff)) < 16;
+  return std::abs(c.red() - (rgb >> 16)) < 8 && std::abs(c.green() - ((rgb >> 8) & 0xff)) < 8 &&
+         std::abs(c.blue() - (rgb & 0xff)) < 8;
+}
+
+// The background's hue: sway's #3366cc, and labwc's own gradient of it
+// (#0d1a34 to #3366cc); not the show's pure blue text, nor its white stars.
+bool BackgroundHue(const QColor& c) {
+  return c.green() > 10 && 2 * c.blue() > 3 * c.green() && 2 * c.green() > 3 * c.red();
 }
 
 // The share of an image's pixels that only the desktop shows: the session's
-// background (#3366cc), sway's title bars (#285577) and the light greys of
-// the toolkit's windows (the settings dialog). The show is dark, with white
+// background, sway's title bars (#285577) and the light greys of the
+// toolkit's windows (the settings dialog). The show is dark, with white
 // and coloured dots and text.
 double DesktopShare(const QImage& image) {
   if (image.isNull()) return 1;
@@ -45,7 +51,7 @@ double DesktopShare(const QImage& image) {
       const int low = std::min({c.red(), c.green(), c.blue()});
       const int high = std::max({c.red(), c.green(), c.blue()});
       const bool grey = low > 0xa8 && high < 0xf4 && high - low < 16;
-      if (Near(c, 0x3366cc) || Near(c, 0x285577) || grey) ++desktop;
+      if (BackgroundHue(c) || Near(c, 0x285577) || grey) ++desktop;
     }
   return static_cast<double>(desktop) / (small.width() * small.height());
 }
@@ -151,12 +157,10 @@ TEST_P(SessionLockTest, LocksEveryOutputUntilTheRightPassword) {
 
   ASSERT_NO_FATAL_FAILURE(Answer("not the password"));
   EXPECT_FALSE(show->WaitForExit(1)) << "a wrong password unlocked";
-  // The prompt, with its refusal, shows on the first output; the others stay dark.
-  for (const Output& o : session_->Outputs()) {
-    if (o.name != session_->Outputs().front().name) {
-      EXPECT_TRUE(Covered(o)) << o.name;
-    }
-  }
+  // The prompt, with its refusal, shows on one output; the others stay dark.
+  const auto outputs = session_->Outputs();
+  EXPECT_GE(std::count_if(outputs.begin(), outputs.end(), [&](const Output& o) { return Covered(o); }) + 1,
+            static_cast<std::ptrdiff_t>(outputs.size()));
   // After the refusal's hold, the right one.
   std::this_thread::sleep_for(std::chrono::seconds(2));
   ASSERT_NO_FATAL_FAILURE(Unlock(*show));
