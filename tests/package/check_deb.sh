@@ -39,7 +39,7 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 names="$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')"
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libxcb-shm0 \
-    libcrypt1 libwebp7 libwebpmux3 qt6-qpa-plugins; do
+    libcrypt1 libwebp7 libwebpmux3 libwayland-client0 libxkbcommon0 qt6-qpa-plugins; do
   echo "$names" | grep -qxF "$package" || fail "Depends does not name $package"
 done
 

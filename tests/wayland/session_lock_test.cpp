@@ -31,8 +31,8 @@ bool Near(const QColor& c, int rgb) {
          std::abs(c.blue() - (rgb & 0xff)) < 8;
 }
 
-// The background's hue: sway's #3366cc, and labwc's own gradient of it
-// (#0d1a34 to #3366cc); not the show's pure blue text, nor its white stars.
+// The background's hue: #3366cc, also as headless labwc shows it, darker
+// towards its edges; not the show's pure blue text, nor its white stars.
 bool BackgroundHue(const QColor& c) {
   return c.green() > 10 && 2 * c.blue() > 3 * c.green() && 2 * c.green() > 3 * c.red();
 }

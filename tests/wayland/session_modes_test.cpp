@@ -259,7 +259,8 @@ TEST_P(SessionModesTest, TheShow) {
 // A password-protected show that cannot lock a Wayland session (weston
 // offers no way to; through Xwayland no program can) says so before
 // anything is shown, and does not start. Natively in sway it locks
-// (session_lock_test.cpp).
+// (session_lock_test.cpp). Started from a terminal, it says so in a box as
+// well; started without one (by an idle daemon), it ends at once.
 TEST_P(SessionModesTest, AShowWithAPasswordSaysItCannotLockAndDoesNotStart) {
   RequirePassword(home_);
   for (const bool plugin : {true, false}) {
@@ -269,7 +270,19 @@ TEST_P(SessionModesTest, AShowWithAPasswordSaysItCannotLockAndDoesNotStart) {
       Cell(plugin, "/s with a password", "locks the session (the lock tests)");
       continue;
     }
-    auto program = StartWindowed(plugin, "/s with a password", {"/s"});
+    if (outcome != Outcome::Refused) {
+      auto unseen = StartInSession(*session_, plugin, {"/s"}, home_, session_->sway() ? "wayland" : "",
+                                   Terminal::None);
+      ASSERT_TRUE(unseen->WaitForExit(kEndSeconds)) << "waits on a box that nobody sees";
+      EXPECT_EQ(unseen->status(), 1) << unseen->ErrorOutput();
+      EXPECT_NE(unseen->ErrorOutput().find("cannot lock the screen"), std::string::npos)
+          << unseen->ErrorOutput();
+      Cell(plugin, "/s with a password, no terminal", "says it cannot lock (standard error), status 1 at once");
+    }
+    auto program = outcome == Outcome::Refused
+                       ? StartWindowed(plugin, "/s with a password", {"/s"})
+                       : StartInSession(*session_, plugin, {"/s"}, home_,
+                                        session_->sway() ? "wayland" : "", Terminal::Own);
     if (!program) continue;
     ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
       return program->ErrorOutput().find("cannot lock the screen") != std::string::npos;

@@ -143,11 +143,12 @@ void WaylandSession::StartLabwc() {
   if (!user) GTEST_SKIP() << "labwc does not run as root, and there is no user " << kUser;
   serverRuntime_ = base_ + "/server";
   MakePrivateFolder(serverRuntime_, user->pw_uid);
-  // An empty configuration: labwc's own background, a gradient of blue.
+  // The session's background, as in sway (headless labwc shows it darker).
   const std::string config = base_ + "/labwc";
   fs::create_directory(config);
+  WriteFile(config + "/autostart", "swaybg -c '#3366cc' >/dev/null 2>&1 &\n");
   WriteFile(config + "/rc.xml", "<?xml version=\"1.0\"?>\n<labwc_config></labwc_config>\n");
-  for (const char* file : {"", "/rc.xml"})
+  for (const char* file : {"", "/autostart", "/rc.xml"})
     fs::permissions(config + file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
   compositor_ = std::make_unique<ChildProcess>(
