@@ -105,10 +105,11 @@ class SessionLockTest : public ::testing::TestWithParam<LockSession> {
     return show;
   }
 
-  // A key brings the prompt up; the password and Enter follow.
+  // A key brings the prompt up (its box shows on one output); the password
+  // and Enter follow.
   void Answer(const std::string& password) {
     ASSERT_TRUE(session_->Type("x"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(WaitUntil(kEndSeconds, [&] { return !EveryOutputCovered(); })) << "no prompt";
     ASSERT_TRUE(session_->Type(password));
     ASSERT_TRUE(session_->Type("-k Return"));
   }
@@ -165,9 +166,13 @@ TEST_P(SessionLockTest, LocksEveryOutputUntilTheRightPassword) {
   std::this_thread::sleep_for(std::chrono::seconds(2));
   ASSERT_NO_FATAL_FAILURE(Unlock(*show));
   EXPECT_TRUE(WaitUntil(kStartSeconds, [&] { return NoOutputCovered(); })) << "still covered";
-  // Keys reach the other program again: what the lock kept from it.
-  ASSERT_TRUE(session_->Type("-k Escape"));
-  EXPECT_TRUE(keyed->WaitForExit(kEndSeconds)) << "Escape does not end the window even unlocked";
+  // Keys reach the other program again: what the lock kept from it. (The
+  // compositor may give the keyboard back a moment after the lock.)
+  for (int tries = 0; tries < 3 && !keyed->WaitForExit(0); ++tries) {
+    ASSERT_TRUE(session_->Type("-k Escape"));
+    keyed->WaitForExit(2);
+  }
+  EXPECT_FALSE(keyed->running()) << "Escape does not end the window even unlocked";
   std::printf("[ cell ] %s: locks (%s)\n", GetParam().kind.name,
               GetParam().sessionLock ? "ext_session_lock_v1" : "layer-shell overlays with the input inhibitor");
   dialog->Signal(SIGTERM);

@@ -1,11 +1,11 @@
-#include "platform/window_watch.h"
+#include "platform/linux/window_watch.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/toolkit.h"
-#include "window_services/foreign_display.h"
+#include "support/foreign_display.h"
 
 namespace orbelune {
 namespace {

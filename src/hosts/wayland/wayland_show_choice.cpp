@@ -13,8 +13,9 @@ namespace {
 
 // The two readings of the password flag the show's load takes.
 bool ShowIsProtected() {
-  ReadPasswordEnabled();
-  if (TheShowState().PasswordEnabled != 0) return true;
+  ShowState state;
+  ReadPasswordEnabled(state);
+  if (state.PasswordEnabled != 0) return true;
   return ReadPasswordState(RegistryFilePath()).required;
 }
 

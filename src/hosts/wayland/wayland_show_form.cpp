@@ -1,27 +1,24 @@
 #include "hosts/wayland/wayland_show_form.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/error_trap.h"
-#include "engine/engine.h"
-#include "hosts/close_check.h"
-#include "hosts/exit_rules.h"
-#include "hosts/show_state.h"
+#include "hosts/show_run.h"
 #include "hosts/wayland/lock_prompt.h"
 #include "hosts/wayland/prompt_painter.h"
+#include "hosts/wayland/wayland_monitor_window.h"
 #include "platform/lock_password.h"
 #include "platform/running_show.h"
-#include "platform/text_canvas.h"
 #include "platform/toolkit.h"
 #include "platform/wayland/wayland_keyboard.h"
 #include "platform/wayland/wayland_seat.h"
+#include "process/program.h"
 
 namespace orbelune {
 namespace {
 
-constexpr int kCanvasPixels = 100;  // 1500 twips at 96 dpi
 constexpr double kCoverSeconds = 5.0;
 constexpr double kIdleSeconds = 0.5;
 constexpr HWND kMarked = 1;  // the session mark takes any window that is not 0
@@ -31,18 +28,15 @@ using SteadyClock = std::chrono::steady_clock;
 }  // namespace
 
 WaylandShowForm::WaylandShowForm(std::unique_ptr<WaylandClient> client) : client_(std::move(client)) {
-  canvas_ = std::make_unique<TextCanvas>(kCanvasPixels, kCanvasPixels);
-  const ErrorTrap quietly = ErrorTrap::Silent();
-  quietly([&] { canvas_->SetBackColor(0x000000); });
-  quietly([&] { canvas_->SetForeColor(0xFFFFFF); });
-  quietly([&] { canvas_->SetFontName("MS Sans Serif"); });
-  quietly([&] { canvas_->SetFontBold(true); });
-  quietly([&] { canvas_->SetFontSize(24); });
   if (WaylandSeat* seat = client_->seat()) seat->SetInput(this);
+  // Our events wake the toolkit's waits (the frame loop's, the modal loop's).
+  events_ = std::make_unique<QSocketNotifier>(client_->fd(), QSocketNotifier::Read);
+  QObject::connect(events_.get(), &QSocketNotifier::activated, [this] { Pump(0); });
   MarkRunningShow(kMarked);
 }
 
 WaylandShowForm::~WaylandShowForm() {
+  events_.reset();
   if (WaylandSeat* seat = client_->seat()) seat->SetInput(nullptr);
   ReleaseWindowDC();
   target_.Lead(nullptr);
@@ -55,14 +49,19 @@ void WaylandShowForm::ReleaseWindowDC() {
   windowDC_ = 0;
 }
 
-void WaylandShowForm::ShowModal() {
-  if (!ShowForm_Load(*this)) return;
-  ShowForm_Activate(*this);
-  while (!closed_) Pump(kIdleSeconds);
-  ReleaseWindowDC();
+bool WaylandShowForm::ShowModal() {
+  bool started = false;
+  {
+    ShowRun run(*this, TheProgram().settings, TheProgram().mouse, [this](HWND) { return AskPassword(); });
+    run_ = &run;
+    started = run.Modal();
+    ReleaseWindowDC();
+    run_ = nullptr;
+  }
   target_.Lead(nullptr);
-  // Only now, with the password given: the session is unlocked.
+  // Only now, the password given: the session is unlocked.
   if (cover_) cover_->Unlock();
+  return started;
 }
 
 // A protected show: the lock is made here, before anything else of the show,
@@ -80,60 +79,82 @@ std::optional<std::string> WaylandShowForm::StartCover(CoverKind kind) {
   return cover_->Start(kCoverSeconds);
 }
 
-void WaylandShowForm::CoverScreen() {
+// Each surface that is seen is a monitor of its own: a desktop of its own,
+// so that no two are taken for mirrors of each other; the first leads.
+std::vector<Monitor> WaylandShowForm::Look() {
   if (!cover_) {
     if (const auto why = StartCover(CoverOffered(client_->globals(), false)))
       std::fprintf(stderr, "orbelune: the show cannot cover the screen: %s\n", why->c_str());
   }
-  CoverSurface* lead = FirstSeen();
-  target_.Lead(lead);
-  ErrorTrap::Silent()([&] {
-    TheEngine().SetSurfaceSize(lead ? lead->width() : 0, lead ? lead->height() : 0);
-  });
+  monitors_.clear();
+  std::vector<Monitor> monitors;
+  for (const auto& s : cover_->surfaces()) {
+    if (!s->Seen()) continue;
+    monitors.push_back(Monitor{static_cast<int>(monitors_.size()), RECT{0, 0, s->width(), s->height()},
+                               monitors_.empty()});
+    monitors_.push_back(s.get());
+  }
+  return monitors;
 }
 
-void WaylandShowForm::MakeSurfaces() {
-  Engine& engine = TheEngine();
-  if (!windowDC_) windowDC_ = CreateWindowDC(target_, engine.SurfaceWidth, engine.SurfaceHeight);
-  engine.Make_DCs(HostSurface{windowDC_, engine.SurfaceWidth, engine.SurfaceHeight, canvas_.get(),
-                              RunMode::FullScreen});
-}
+std::vector<Monitor> WaylandShowForm::Monitors() { return Look(); }
 
-// The lead's output went or was turned off: the flight starts anew on the
-// first surface that is seen, between two passes of the frame loop.
-void WaylandShowForm::FollowLead() {
-  if (!cover_) return;
-  CoverSurface* before = target_.lead();
-  const bool leadGone = before && before->Closed();
-  if (leadGone) target_.Lead(nullptr);
+// Between two passes: surfaces whose output went are let go (nothing
+// presents to them any more), outputs that came are covered, and the run
+// hears of the change.
+std::optional<std::vector<Monitor>> WaylandShowForm::ChangedMonitors() {
+  if (!cover_) return std::nullopt;
+  const std::vector<CoverSurface*> before = monitors_;
+  for (CoverSurface* s : before) {
+    if (s->Seen()) continue;
+    if (target_.lead() == s) target_.Lead(nullptr);
+    for (WaylandMonitorWindow* w : windows_)
+      if (w->surface() == s) w->Lose();
+  }
+  if (std::any_of(before.begin(), before.end(), [](CoverSurface* s) { return s->Closed(); })) {
+    monitors_.clear();  // about to go: never looked at again
+  }
   cover_->Refresh();
-  if (!leadGone && before && before->Seen()) return;
-  CoverSurface* next = FirstSeen();
-  if (!leadGone && next == before) return;
-  leadFlies_ = ShowForm_FlyAnew(*this, [&] {
-    ReleaseWindowDC();
-    target_.Lead(next);
-    TheEngine().SetSurfaceSize(next ? next->width() : 0, next ? next->height() : 0);
-  });
-}
-
-CoverSurface* WaylandShowForm::FirstSeen() const {
-  if (!cover_) return nullptr;
+  std::vector<CoverSurface*> now;
   for (const auto& s : cover_->surfaces())
-    if (s->Seen()) return s.get();
-  return nullptr;
+    if (s->Seen()) now.push_back(s.get());
+  if (now == before) return std::nullopt;
+  return Look();
 }
 
-std::vector<Engine*> WaylandShowForm::FlyingEngines() {
-  FollowLead();
-  if (!leadFlies_ || closed_ || !target_.lead()) return {};
-  return {&TheEngine()};
+void WaylandShowForm::Cover(const ShowArea& area) {
+  ReleaseWindowDC();
+  target_.Lead(area.monitor < monitors_.size() ? monitors_[area.monitor] : nullptr);
 }
+
+ShowForm::Pixels WaylandShowForm::ClientPixels() const {
+  const CoverSurface* lead = target_.lead();
+  return lead ? Pixels{lead->width(), lead->height()} : Pixels{};
+}
+
+HDC WaylandShowForm::WindowDC() {
+  const Pixels size = ClientPixels();
+  if (!windowDC_) windowDC_ = CreateWindowDC(target_, size.width, size.height);
+  return windowDC_;
+}
+
+std::unique_ptr<OtherMonitorWindow> WaylandShowForm::MakeMonitorWindow(const ShowArea& area, int) {
+  CoverSurface* surface = area.monitor < monitors_.size() ? monitors_[area.monitor] : nullptr;
+  auto window = std::make_unique<WaylandMonitorWindow>(*this, area, surface);
+  windows_.push_back(window.get());
+  return window;
+}
+
+void WaylandShowForm::Forget(WaylandMonitorWindow* window) { std::erase(windows_, window); }
 
 void WaylandShowForm::ClearWindow() {
   target_.SetPacing(false);
-  if (windowDC_)
-    BitBlt(windowDC_, 0, 0, TheEngine().SurfaceWidth, TheEngine().SurfaceHeight, 0, 0, 0, BLACKNESS);
+  const Pixels size = ClientPixels();
+  if (windowDC_) BitBlt(windowDC_, 0, 0, size.width, size.height, 0, 0, 0, BLACKNESS);
+}
+
+void WaylandShowForm::RequestClose() {
+  if (run_ && !run_->Closed()) run_->Close();
 }
 
 // Our events and the toolkit's, for up to `seconds`; repeats of a key held
@@ -151,7 +172,6 @@ void WaylandShowForm::Pump(double seconds) {
     std::_Exit(1);
   }
   if (keyboard) keyboard->RepeatDue(SteadyClock::now());
-  YieldToWindowSystem();
 }
 
 void WaylandShowForm::Key(const KeyPress& key) {
@@ -160,33 +180,21 @@ void WaylandShowForm::Key(const KeyPress& key) {
     return;
   }
   // A key held down asks once.
-  if (!key.repeated) AskToClose();
+  if (run_ && !key.repeated) run_->KeyDown();
 }
 
 void WaylandShowForm::Button() {
-  if (!prompt_) AskToClose();
+  if (run_ && !prompt_) run_->MouseDown();
 }
 
 void WaylandShowForm::PointerMoved(wl_surface* surface, double x, double y) {
-  if (prompt_ || !cover_) return;
-  for (const auto& s : cover_->surfaces()) {
-    if (s->surface() != surface) continue;
-    bool ask = false;
-    ErrorTrap::Silent()([&] {
-      ask = MouseMoveAsksClose(static_cast<float>(x), static_cast<float>(y), s->width(), s->height());
-    });
-    if (ask) AskToClose();
-  }
+  if (prompt_ || !cover_ || !run_) return;
+  for (const auto& s : cover_->surfaces())
+    if (s->surface() == surface)
+      run_->MouseMove(static_cast<float>(x), static_cast<float>(y), s->width(), s->height());
 }
 
-void WaylandShowForm::AskToClose() {
-  if (closed_) return;
-  if (!QueryCloseAllows([this] { return AskPassword(); })) return;
-  ShowForm_Unload(*this);
-  closed_ = true;
-}
-
-// The password dialog of this host: the prompt on the first surface, over
+// The password dialog of this host: the prompt on the lead surface, over
 // the frame that stands still until it closes.
 int WaylandShowForm::AskPassword() {
   LockPrompt prompt(PasswordToCheck());
@@ -197,6 +205,7 @@ int WaylandShowForm::AskPassword() {
         ? std::chrono::duration<double>(prompt.HoldEnd() - SteadyClock::now()).count()
         : kIdleSeconds;
     Pump(std::min(std::max(wait, 0.0), kIdleSeconds));
+    YieldToWindowSystem();
     if (prompt.Tick(SteadyClock::now())) break;
   }
   prompt_ = nullptr;
@@ -204,10 +213,13 @@ int WaylandShowForm::AskPassword() {
   return prompt.Accepted() ? 1 : 0;
 }
 
-// The flight's surface, or the first one left when its output has gone.
+// The flight's surface, or the first one seen when its output has gone.
 CoverSurface* WaylandShowForm::PromptSurface() const {
   if (target_.lead()) return target_.lead();
-  return FirstSeen();
+  if (!cover_) return nullptr;
+  for (const auto& s : cover_->surfaces())
+    if (s->Seen()) return s.get();
+  return nullptr;
 }
 
 void WaylandShowForm::DrawPrompt() {
