@@ -306,6 +306,20 @@ TEST_P(SessionModesTest, AShowWithAPasswordSaysItCannotLockAndDoesNotStart) {
   }
 }
 
+// /a says, before its dialog, whether a show with a password can lock this
+// session: sway can be locked, weston cannot.
+TEST_P(SessionModesTest, PasswordChangeSaysWhetherTheSessionCanLock) {
+  auto program = Start(true, {"/a"});
+  ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
+    return program->ErrorOutput().find("This Wayland session") != std::string::npos;
+  })) << program->ErrorOutput();
+  const std::string said = session_->sway() ? "This Wayland session can be locked"
+                                            : "This Wayland session cannot be locked";
+  EXPECT_NE(program->ErrorOutput().find(said), std::string::npos) << program->ErrorOutput();
+  Cell(true, "/a", said);
+  Stop(*program);
+}
+
 // What draws into an X11 window by its id: --root (the root window without a
 // daemon's), the daemon's -window-id and /p ID.
 TEST_P(SessionModesTest, ModesThatDrawIntoAnX11Window) {
