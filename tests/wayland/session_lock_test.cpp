@@ -10,6 +10,7 @@
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
+#include <ostream>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -63,6 +64,8 @@ struct LockSession {
   SessionKind kind;
   bool sessionLock;
 };
+
+void PrintTo(const LockSession& session, std::ostream* os) { *os << session.kind.name; }
 
 class SessionLockTest : public ::testing::TestWithParam<LockSession> {
  protected:

@@ -4,9 +4,11 @@
 // (one dot a character) and wiped once checked; Enter checks it, Escape
 // cancels (a refusal); a wrong password is held on screen for a moment,
 // longer after several in a row (password_tries.h), with keys ignored, and
-// then counts as a refusal; a right one starts the count again. When the
-// password cannot be checked at all, the prompt says why and can only be
-// closed, which is a refusal too.
+// then counts as a refusal; a right one starts the count again. The stored
+// password or the login password, whichever the store names (the check of
+// the login password may take the system's seconds). When the password
+// cannot be checked at all, the prompt says why and can only be closed,
+// which is a refusal too.
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -32,7 +34,7 @@ class LockPrompt {
 
   bool Done() const { return done_; }
   bool Accepted() const { return accepted_; }
-  bool CanCheck() const { return state_.status == PasswordStatus::Set; }
+  bool CanCheck() const { return CanCheckPassword(state_); }
   bool Holding() const { return holding_; }
   Clock::time_point HoldEnd() const { return holdEnd_; }
   // What it shows.
