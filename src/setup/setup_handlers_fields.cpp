@@ -49,6 +49,12 @@ void SetupHandlers::BarChanged(SetupControl bar, int number) {
 }
 
 void SetupHandlers::FocusMoved(std::optional<SetupControl> from, SetupControl to) {
+  // The focus coming back from another window of ours (the About box, a
+  // message box, a chooser, a test run) to the control that had it never
+  // moved inside the dialog: the status line keeps what that window wrote.
+  const bool returned = !from && focused_ == to;
+  focused_ = to;
+  if (returned) return;
   if (from) FocusColours(*from, false);
   FocusColours(to, true);
   ShowStatus(to, true);

@@ -135,6 +135,16 @@ const Row kRows[] = {
        d.Focus(C::CommandCancel);
      },
      {"SetBackColour Text1 FFFFFF", "SetText Label4 Exit screensaver setup (don't save settings)."}},
+    {"the focus back from the About box is no move: the line keeps the box's last hint", {},
+     [](Dialog& d) {
+       d.Focus(C::CommandAbout);
+       d.form.Take();
+       d.handlers.Click(C::CommandAbout);
+       d.handlers.FocusMoved(std::nullopt, C::CommandAbout);
+       // Coming in from outside onto another control is a move.
+       d.handlers.FocusMoved(std::nullopt, C::ChkShad);
+     },
+     {"ShowAboutBox", "TakeKeyboard", "SetFocus Command1_3", "SetText Label4 Turns shadowing on/off"}},
     {"a scroll bar writes its setting and its box", {},
      [](Dialog& d) { d.handlers.BarChanged(C::VScroll2, 7); }, {"SetText Text4 7"},
      [](const Dialog& d) { EXPECT_EQ(d.settings.NumStars, 7); }},
