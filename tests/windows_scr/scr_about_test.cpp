@@ -116,5 +116,20 @@ TEST_F(ScrAbout, ThePointerWritesHintsAndTheLinkKeepsItsLookOnTheWayToOk) {
   EXPECT_EQ(Status(), L"About this program");
 }
 
+// The box has no Cancel button: Esc, wherever the focus is, leaves it open,
+// and only OK closes it.
+TEST_F(ScrAbout, EscapeLeavesTheBoxOpen) {
+  for (const HWND focus : {::GetDlgItem(about_, IDOK), Label(3)}) {
+    ::PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 0);
+    ::PostMessageW(focus, WM_KEYUP, VK_ESCAPE, 0);
+  }
+  PumpFor(1);
+  EXPECT_TRUE(::IsWindowVisible(about_));
+  ::PostMessageW(about_, WM_COMMAND, IDOK, 0);
+  PumpFor(1);
+  EXPECT_FALSE(::IsWindowVisible(about_)) << "OK still closes it";
+  about_ = nullptr;
+}
+
 }  // namespace
 }  // namespace orbelune::test

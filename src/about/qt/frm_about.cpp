@@ -128,6 +128,15 @@ void FrmAbout::done(int result) {
   QDialog::done(result);
 }
 
+void FrmAbout::keyPressEvent(QKeyEvent* event) {
+  // The box has no Cancel button: only OK closes it, so Esc does nothing.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void FrmAbout::mouseMoveEvent(QMouseEvent* event) {
   handlers_.PointerOver(AboutSpot::Background);
   QDialog::mouseMoveEvent(event);

@@ -142,7 +142,8 @@ class AboutBox final : private AboutForm {
   LRESULT OnMessage(::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
       case WM_COMMAND:
-        if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) handlers_.OkClick();
+        // Esc comes as IDCANCEL; the box has no Cancel button, only OK closes it.
+        if (LOWORD(w) == IDOK) handlers_.OkClick();
         if (HIWORD(w) == STN_CLICKED) handlers_.Label1Click(LOWORD(w) - kLabelId);
         return 0;
       case WM_MOUSEMOVE:
