@@ -2,8 +2,10 @@
 // the message box, and the rejection of a number a box may not keep.
 #include "core/convert.h"
 #include "platform/message_box.h"
+#include "platform/profile_text.h"
 #include "process/program.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "setup/number_fields.h"
 #include "setup/setup_form.h"
 #include "setup/setup_handlers.h"
@@ -26,7 +28,15 @@ void SetupHandlers::SetBoxText(SetupControl box, const std::string& text) {
 
 void SetupHandlers::TextChanged(SetupControl box, const std::string& text) {
   if (box == SetupControl::Text3) {
-    settings_.UserText = text;
+    // The box takes no more of the message than the settings file gives
+    // back, so that a test run flies what the show will.
+    if (CharacterCount(text) > kTextCharacters) {
+      const std::string kept = FirstCharacters(text, kTextCharacters);
+      form_.SetText(box, kept);
+      settings_.UserText = kept;
+    } else {
+      settings_.UserText = text;
+    }
     form_.RefreshSample();
   } else if (const auto number = NumberBoxOf(box)) {
     // Nothing else happens while typing: leaving the box checks this copy.
