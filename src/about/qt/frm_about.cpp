@@ -63,9 +63,8 @@ FrmAbout::FrmAbout(QWidget* setupDialog, QLabel* statusLine)
 
 void FrmAbout::BuildControls() {
   const Twips tw{TwipsPerPixel(*this)};
-  // The outer size less the frame and caption the layout was drawn with; the
-  // window manager adds its own around it.
-  resize(tw(L::kOuterWidth - 96), tw(L::kOuterHeight - 324));
+  // The window manager adds its own frame around the client area.
+  resize(tw(L::kClientWidth), tw(L::kClientHeight));
 
   image1_ = new QLabel(this);
   image1_->setObjectName("Image1");
