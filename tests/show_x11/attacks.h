@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "show_x11/x_client.h"
+#include "support/x_client.h"
 
 namespace orbelune::test {
 
