@@ -30,7 +30,7 @@ case "$release" in
   *) LIBERATION=fonts-liberation ;;
 esac
 RUN_PACKAGES="cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libpam0g-dev
   libxcb1-dev libxcb-shm0-dev libfontconfig-dev libcrypt-dev libwebp-dev $LIBERATION
   dpkg-dev file"
 TEST_PACKAGES="git libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev

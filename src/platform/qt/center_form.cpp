@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "platform/center_offsets.h"
-#include "platform/frame_extents.h"
+#include "platform/linux/frame_extents.h"
 
 namespace orbelune {
 

@@ -1,7 +1,7 @@
 // FrameExtentsOf on X11: a manager that supports it is asked for the frame
 // it will give a window not yet mapped (_NET_REQUEST_FRAME_EXTENTS) and sets
 // _NET_FRAME_EXTENTS on it; the property is read, waiting a little for it.
-#include "platform/frame_extents.h"
+#include "platform/linux/frame_extents.h"
 
 #include <xcb/xcb.h>
 

@@ -3,7 +3,7 @@
 // and caption, in pixels a side.
 #include <optional>
 
-#include "platform/user.h"
+#include "platform/window_handle.h"
 
 namespace orbelune {
 
