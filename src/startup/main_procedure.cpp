@@ -103,9 +103,15 @@ int Main(const std::vector<std::string>& args, const Options& options) {
     trap([&] { parent = PasswordParentOf(text); });
     trap([&] { ChangeScreenSaverPassword(parent); });
   } else {
-    EndIfWindowExists("Orbelune Setup");
+    // Settings... again while the dialog is open brings it forward.
+    if (const HWND open = FindWindowA("Orbelune Setup"); open != 0) {
+      SetForegroundWindow(open);
+      EndProgram();
+    }
+    HWND owner = 0;
+    trap([&] { owner = SettingsOwnerOf(text); });
     if (settingsProblem) trap([&] { MsgBox(*settingsProblem, MB_ICONEXCLAMATION, kProgramTitle); });
-    trap([] { ShowFrmSetupModal(); });
+    trap([&] { ShowFrmSetupModal(owner); });
   }
   trap([] { SetScreenPointer(PointerShape::Default); });
   return status;
