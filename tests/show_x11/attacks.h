@@ -39,6 +39,21 @@ class Attacker {
     xcb_configure_window(x_.get(), w, mask, values.data());
     x_.Sync();
   }
+  // Input that nobody typed, sent to the window's maker (SendEvent): a key,
+  // a button or a move (`type`, with `detail` the key code or button) at
+  // x, y in the window.
+  void SendInput(xcb_window_t w, std::uint8_t type, std::uint8_t detail, int x, int y) {
+    xcb_key_press_event_t e{};  // buttons and moves have the same layout
+    e.response_type = type;
+    e.detail = detail;
+    e.root = x_.root();
+    e.event = w;
+    e.event_x = e.root_x = static_cast<std::int16_t>(x);
+    e.event_y = e.root_y = static_cast<std::int16_t>(y);
+    e.same_screen = 1;
+    xcb_send_event(x_.get(), 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    x_.Sync();
+  }
 
  private:
   XClient& x_;

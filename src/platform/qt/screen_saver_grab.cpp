@@ -10,6 +10,7 @@
 
 #include "platform/screen_saver_window.h"
 #include "platform/x11/qt_connection.h"
+#include "platform/x11/real_input_only.h"
 #include "platform/toolkit.h"
 #include "platform/user.h"
 
@@ -28,6 +29,7 @@ struct GrabState {
   bool waiting = false;  // WaitForScreenSaverGrab is on the stack
   QPointer<QTimer> keeper;  // owned by the application
   RootInput* rootInput = nullptr;  // while the grab is wanted; ours
+  std::unique_ptr<RealInputOnly> realInput;  // while a show window is named
 };
 
 GrabState& TheGrab() {
@@ -171,6 +173,12 @@ void SetScreenSaverWindow(HWND window) {
   if (g.window != window && g.wanted) Release();
   g.window = window;
   g.root = XCB_WINDOW_NONE;
+  // What other programs send is kept from the show and its dialog whether
+  // or not the show is locked: it is never input of the user's.
+  if (window == 0)
+    g.realInput.reset();
+  else if (!g.realInput)
+    g.realInput = std::make_unique<RealInputOnly>();
 }
 
 bool ScreenSaverRunning() { return TheGrab().wanted; }
