@@ -2,6 +2,7 @@
 // Another program of the display trying to bring the desktop back over the
 // show, with requests any client may make: its windows are green, as the
 // desktop under the show is, so every green pixel on the screen is desktop.
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <array>
@@ -65,7 +66,7 @@ struct Attack {
 };
 
 // The attacks, each on a show running over the desktop window `desktop`.
-inline const std::array<Attack, 7> kAttacks{
+inline const std::array<Attack, 9> kAttacks{
     Attack{"ReparentsItIntoAWindowOfItsOwn",
            [](Attacker& a, XClient& x, xcb_window_t show, xcb_window_t) {
              const xcb_window_t box = a.Window(0, 0, 200, 200, false);
@@ -95,6 +96,18 @@ inline const std::array<Attack, 7> kAttacks{
     Attack{"MapsANewWindow",
            [](Attacker& a, XClient& x, xcb_window_t, xcb_window_t) {
              a.Window(0, 0, x.screenWidth(), x.screenHeight(), false);
+           }},
+    Attack{"CutsItToASquare",
+           [](Attacker&, XClient& x, xcb_window_t show, xcb_window_t) {
+             const xcb_rectangle_t square{0, 0, 100, 100};
+             xcb_shape_rectangles(x.get(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                                  XCB_CLIP_ORDERING_UNSORTED, show, 0, 0, 1, &square);
+             x.Sync();
+           }},
+    Attack{"GivesItAWideGreenBorder",
+           [](Attacker& a, XClient& x, xcb_window_t show, xcb_window_t) {
+             xcb_change_window_attributes(x.get(), show, XCB_CW_BORDER_PIXEL, &kGreen);
+             a.Configure(show, XCB_CONFIG_WINDOW_BORDER_WIDTH, {300});
            }},
 };
 

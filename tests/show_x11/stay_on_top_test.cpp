@@ -1,13 +1,16 @@
 // Another program of the display tries to bring the desktop back over a
 // locked show, with requests any client may make: it reparents the show into
 // a window of its own, maps a window over it (an override-redirect one too),
-// lowers, moves or resizes it, raises a window of its own. The desktop is a
+// lowers, moves or resizes it, raises a window of its own, cuts it down with a
+// shape, gives it a wide border in its own colour. The desktop is a
 // green window under the show; after each attack it may show for a frame or
 // two, never longer, the attacker never gets the keyboard, and the password
 // still ends the show.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "show_x11/attacks.h"
@@ -66,6 +69,27 @@ TEST_P(StayOnTopTest, TheDesktopShowsNoLongerThanAFrameOrTwo) {
 
 INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, StayOnTopTest, ::testing::ValuesIn(kAttacks),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// An empty input shape would let the pointer through the show to the windows
+// under it; it is taken off, as a bounding shape is.
+TEST_F(StayOnTopTest, AnInputShapeIsTakenOff) {
+  StartShow();
+  const auto show = static_cast<xcb_window_t>(window_);
+  xcb_shape_rectangles(x_.get(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                       show, 0, 0, 0, nullptr);
+  x_.Sync();
+  SleepSeconds(0.1);
+  std::unique_ptr<xcb_shape_get_rectangles_reply_t, decltype(&std::free)> input(
+      xcb_shape_get_rectangles_reply(
+          x_.get(), xcb_shape_get_rectangles(x_.get(), show, XCB_SHAPE_SK_INPUT), nullptr),
+      &std::free);
+  ASSERT_TRUE(input);
+  ASSERT_EQ(xcb_shape_get_rectangles_rectangles_length(input.get()), 1) << "the input shape stays";
+  const xcb_rectangle_t whole = *xcb_shape_get_rectangles_rectangles(input.get());
+  EXPECT_EQ(whole.width, x_.screenWidth());
+  EXPECT_EQ(whole.height, x_.screenHeight());
+  ExpectHeldAndEnd();
+}
 
 TEST_F(StayOnTopTest, ThePasswordDialogStaysOverTheShowWhenTheShowIsLowered) {
   StartShow();

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "platform/x11/qt_connection.h"
+#include "platform/x11/whole_shape.h"
 #include "platform/x11/x_connection.h"
 #include "platform/x11/x_reply.h"
 
@@ -62,7 +63,12 @@ struct StackGuard::Impl {
     notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(x.get()),
                                                  QSocketNotifier::Read);
     QObject::connect(notifier.get(), &QSocketNotifier::activated, &context, [this] { Drain(); });
-    QTimer::singleShot(0, &context, [this] { Drain(); });
+    // Learning the windows also watches their shapes, which no stacking
+    // change would otherwise report.
+    QTimer::singleShot(0, &context, [this] {
+      Learn();
+      Drain();
+    });
   }
 
   // Our windows now: those kept in place, and every other visible window of
@@ -74,7 +80,13 @@ struct StackGuard::Impl {
     for (const KeptWindow& k : kept())
       if (k.widget && k.widget->isVisible() && k.widget->testAttribute(Qt::WA_WState_Created))
         places.push_back(NativePlace(k));
-    for (const Place& p : places) ours.push_back(p.window);
+    for (const Place& p : places) {
+      ours.push_back(p.window);
+      if (!Contains(shapesWatched, p.window)) {
+        WatchShape(x.get(), p.window);
+        shapesWatched.push_back(p.window);
+      }
+    }
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
       if (!w->handle() || !w->isVisible()) continue;
       const auto id = static_cast<xcb_window_t>(w->winId());
@@ -89,8 +101,11 @@ struct StackGuard::Impl {
     return nullptr;
   }
 
-  static bool Stacking(const xcb_generic_event_t* event) {
-    switch (event->response_type & 0x7f) {
+  // What the server reports, not what a client sent to look like it.
+  bool Stacking(const xcb_generic_event_t* event) const {
+    if (event->response_type & 0x80) return false;
+    if (ShapeChanged(x.get(), event)) return true;
+    switch (event->response_type) {
       case XCB_MAP_NOTIFY:
       case XCB_UNMAP_NOTIFY:
       case XCB_CIRCULATE_NOTIFY:
@@ -116,8 +131,8 @@ struct StackGuard::Impl {
     QTimer::singleShot(0, &context, [this] { Drain(); });
   }
 
-  // Whether every kept window is a child of its root, in its place and
-  // viewable, with no viewable window of another program above it and none
+  // Whether every kept window is a child of its root, in its place, whole
+  // (no shape, no border) and viewable, with no viewable window of another program above it and none
   // of the program's other windows below it. Asks only: our own raises
   // then find everything in place and ask for nothing more.
   bool InPlace() {
@@ -129,7 +144,8 @@ struct StackGuard::Impl {
           xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, p.window), nullptr));
       if (!g || !tree || !a) continue;  // gone: the show notices that itself
       if (tree->parent != tree->root || g->x != p.x || g->y != p.y || g->width != p.width ||
-          g->height != p.height || a->map_state != XCB_MAP_STATE_VIEWABLE)
+          g->height != p.height || g->border_width != 0 || a->map_state != XCB_MAP_STATE_VIEWABLE ||
+          !ShapeWhole(c, p.window, p.width, p.height))
         return false;
     }
     for (const xcb_window_t root : roots)
@@ -166,8 +182,8 @@ struct StackGuard::Impl {
     return well;
   }
 
-  // Each kept window a child of its root, in its place, mapped, then raised;
-  // the program's other windows above them.
+  // Each kept window a child of its root, in its place, whole, mapped, then
+  // raised; the program's other windows above them.
   void Restore() {
     xcb_connection_t* c = ToolkitConnection();
     if (!c || places.empty()) return;
@@ -176,11 +192,13 @@ struct StackGuard::Impl {
       if (!tree) continue;  // gone
       if (tree->parent != tree->root) xcb_reparent_window(c, p.window, tree->root, p.x, p.y);
       const std::uint32_t values[] = {static_cast<std::uint32_t>(p.x), static_cast<std::uint32_t>(p.y),
-                                      p.width, p.height, XCB_STACK_MODE_ABOVE};
+                                      p.width, p.height, 0, XCB_STACK_MODE_ABOVE};
       xcb_configure_window(c, p.window,
                            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                               XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
+                               XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_BORDER_WIDTH |
+                               XCB_CONFIG_WINDOW_STACK_MODE,
                            values);
+      MakeShapeWhole(c, p.window);
       xcb_map_window(c, p.window);
     }
     for (const xcb_window_t w : above) {
@@ -195,6 +213,7 @@ struct StackGuard::Impl {
   std::vector<xcb_window_t> roots;
   std::vector<Place> places;
   std::vector<xcb_window_t> ours, above;
+  std::vector<xcb_window_t> shapesWatched;
   QObject context;  // ends the queued calls with the guard
   std::unique_ptr<QSocketNotifier> notifier;
 };
