@@ -85,6 +85,10 @@ struct StackGuard::Impl {
       if (!Contains(shapesWatched, p.window)) {
         WatchShape(x.get(), p.window);
         shapesWatched.push_back(p.window);
+        if (xcb_connection_t* c = ToolkitConnection()) {
+          PaintBlackFirst(c, p.window);
+          xcb_flush(c);
+        }
       }
     }
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
@@ -117,13 +121,42 @@ struct StackGuard::Impl {
     }
   }
 
+  // The window an event of the roots' substructure is about.
+  static xcb_window_t About(const xcb_generic_event_t* event) {
+    switch (event->response_type) {
+      case XCB_MAP_NOTIFY:
+        return reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+      case XCB_UNMAP_NOTIFY:
+        return reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window;
+      case XCB_CONFIGURE_NOTIFY:
+        return reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window;
+      case XCB_CIRCULATE_NOTIFY:
+        return reinterpret_cast<const xcb_circulate_notify_event_t*>(event)->window;
+      case XCB_REPARENT_NOTIFY:
+        return reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
+      default:
+        return XCB_WINDOW_NONE;  // a shape change: only ours are watched
+    }
+  }
+
+  // Another program's window mapped, moved or restacked, maybe over ours:
+  // ours go back on top at once, asking nothing, since under a flood of
+  // windows every round trip would be a moment with one over the show. A
+  // change to one of ours (or a shape change) is looked into.
   void Drain() {
-    bool changed = false;
-    while (XReply<xcb_generic_event_t> event{xcb_poll_for_event(x.get())})
-      changed = Stacking(event.get()) || changed;
-    if (!changed) return;
+    bool rose = false, oursChanged = false;
+    while (XReply<xcb_generic_event_t> event{xcb_poll_for_event(x.get())}) {
+      if (!Stacking(event.get())) continue;
+      const xcb_window_t about = About(event.get());
+      if (about != XCB_WINDOW_NONE && !Contains(ours, about))
+        rose = rose || (event->response_type & 0x7f) != XCB_UNMAP_NOTIFY;
+      else
+        oursChanged = true;
+    }
+    if (!rose && !oursChanged) return;
     Learn();
-    if (!InPlace()) Restore();
+    if (rose) Raise();
+    if (oursChanged && !InPlace()) Restore();
     // Once more from the event loop: the replies that InPlace waited for
     // read the socket and queued any event that came with them (another
     // program's next step), and the notifier, finding the socket empty,
@@ -199,6 +232,7 @@ struct StackGuard::Impl {
                                XCB_CONFIG_WINDOW_STACK_MODE,
                            values);
       MakeShapeWhole(c, p.window);
+      PaintBlackFirst(c, p.window);
       xcb_map_window(c, p.window);
     }
     for (const xcb_window_t w : above) {
@@ -206,6 +240,31 @@ struct StackGuard::Impl {
       xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
     }
     xcb_flush(c);
+  }
+
+  // Kept windows on top, the program's others above them; nothing asked.
+  void Raise() {
+    xcb_connection_t* c = ToolkitConnection();
+    if (!c || places.empty()) return;
+    const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
+    for (const Place& p : places) xcb_configure_window(c, p.window, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    for (const xcb_window_t w : above) xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    xcb_flush(c);
+  }
+
+  // The server paints a kept window and the toolkit's windows inside it
+  // black wherever it shows them before we draw (after a resize, a move
+  // back, a raise): the toolkit leaves them without a background, which
+  // shows what was on the screen there, the desktop.
+  void PaintBlackFirst(xcb_connection_t* c, xcb_window_t window) {
+    std::vector<xcb_window_t> windows{window};
+    XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), window), nullptr));
+    if (tree) {
+      const xcb_window_t* children = xcb_query_tree_children(tree.get());
+      windows.insert(windows.end(), children, children + xcb_query_tree_children_length(tree.get()));
+    }
+    const std::uint32_t black = 0;
+    for (const xcb_window_t w : windows) xcb_change_window_attributes(c, w, XCB_CW_BACK_PIXEL, &black);
   }
 
   KeptWindows kept;
