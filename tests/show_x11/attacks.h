@@ -2,11 +2,14 @@
 // Another program of the display trying to bring the desktop back over the
 // show, with requests any client may make: its windows are green, as the
 // desktop under the show is, so every green pixel on the screen is desktop.
+#include <xcb/composite.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "show_x11/x_client.h"
@@ -31,6 +34,24 @@ class Attacker {
     xcb_create_window(c, XCB_COPY_FROM_PARENT, w, x_.root(), static_cast<std::int16_t>(x),
                       static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
                       static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c, w);
+    x_.Sync();
+    return w;
+  }
+  // A green window inside the Composite overlay window, which is drawn over
+  // every ordinary window.
+  xcb_window_t OverlayWindow() {
+    xcb_connection_t* c = x_.get();
+    std::unique_ptr<xcb_composite_get_overlay_window_reply_t, decltype(&std::free)> overlay(
+        xcb_composite_get_overlay_window_reply(c, xcb_composite_get_overlay_window(c, x_.root()), nullptr),
+        &std::free);
+    if (!overlay) return XCB_WINDOW_NONE;
+    const xcb_window_t w = xcb_generate_id(c);
+    const std::uint32_t values[] = {kGreen, 1u};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, overlay->overlay_win, 0, 0,
+                      static_cast<std::uint16_t>(x_.screenWidth()),
+                      static_cast<std::uint16_t>(x_.screenHeight()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
     xcb_map_window(c, w);
     x_.Sync();
@@ -109,6 +130,19 @@ inline const std::array<Attack, 9> kAttacks{
              xcb_change_window_attributes(x.get(), show, XCB_CW_BORDER_PIXEL, &kGreen);
              a.Configure(show, XCB_CONFIG_WINDOW_BORDER_WIDTH, {300});
            }},
+};
+
+// Attacks that the show can only outlast, not prevent, measured rather than
+// asserted one by one.
+inline const std::array<Attack, 2> kOverlayAttacks{
+    // The show's pixels then go to a picture that only the attacker sees.
+    Attack{"RedirectsItOffTheScreen",
+           [](Attacker&, XClient& x, xcb_window_t show, xcb_window_t) {
+             xcb_composite_redirect_window(x.get(), show, XCB_COMPOSITE_REDIRECT_MANUAL);
+             x.Sync();
+           }},
+    Attack{"PutsAWindowOnTheCompositeOverlay",
+           [](Attacker& a, XClient&, xcb_window_t, xcb_window_t) { a.OverlayWindow(); }},
 };
 
 }  // namespace orbelune::test
