@@ -43,7 +43,12 @@ function(orbelune_tests name)
   endif()
   # Tests on the shared X server run one at a time: windows, grabs and the
   # single-instance captions of one test would disturb another.
-  set(props ENVIRONMENT "${T_ENV}")
+  # Only what was given: an empty ENVIRONMENT would swallow the next property
+  # name as its value (the tests would lose their labels).
+  set(props)
+  if(T_ENV)
+    list(APPEND props ENVIRONMENT "${T_ENV}")
+  endif()
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()

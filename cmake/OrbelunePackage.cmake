@@ -27,8 +27,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # In a Wayland session the settings dialog and the show run natively through
 # the toolkit's Wayland platform; without it they need Xwayland, where the
-# compositor may not give the show the keyboard.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-wayland")
+# compositor may not give the show the keyboard. The Liberation fonts 2 stand
+# in for Arial: fonts-liberation holds them from Debian 13 on, where
+# fonts-liberation2 is only a transitional package; Debian 12's
+# fonts-liberation is the older 1.x.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation (>= 1:2) | fonts-liberation2, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs the Debian 12 packages that Orbelune needs, and only those that are
-# missing:
+# Installs the Debian packages that Orbelune needs (Debian 12 or 13, each by
+# its own names), and only those that are missing:
 #   scripts/install-deps.sh --run    building, running, installing and packaging
 #                                    the program (scripts/run.sh)
 #   scripts/install-deps.sh [--test] that, and everything the tests use
@@ -18,13 +18,22 @@
 #                                    (librsvg2-bin, icoutils) and its installer
 #                                    (nsis), and Wine's 64-bit loader
 #                                    that runs its tests (googletest, the sources
-#                                    the cross build compiles GoogleTest from).
+#                                    the cross build compiles GoogleTest from),
+#                                    and DejaVu Serif Italic for the font tests.
 #   --list after either: print the packages, one a line, and install nothing.
 set -eu
+# The Liberation fonts 2 (the faces that stand in for Arial and the like) are
+# fonts-liberation2 on Debian 12; from Debian 13 on fonts-liberation holds
+# them, and fonts-liberation2 is only a transitional package.
+release="$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")"
+case "$release" in
+  12) LIBERATION=fonts-liberation2 ;;
+  *) LIBERATION=fonts-liberation ;;
+esac
 RUN_PACKAGES="cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libxcb1-dev libxcb-shm0-dev libxcb-shape0-dev libxcb-composite0-dev libxcb-res0-dev
-  libfontconfig-dev libcrypt-dev libwebp-dev fonts-liberation2
+  libfontconfig-dev libcrypt-dev libwebp-dev $LIBERATION
   dpkg-dev file"
 TEST_PACKAGES="git libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   xvfb xauth xdotool x11-utils imagemagick openbox xcompmgr picom
@@ -33,7 +42,7 @@ TEST_PACKAGES="git libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   desktop-file-utils appstream man-db lintian dbus-x11 weston xwayland
   sway wtype grim qt6-wayland
   googletest g++-mingw-w64-x86-64-posix wine64
-  librsvg2-bin icoutils nsis"
+  librsvg2-bin icoutils nsis fonts-dejavu-extra"
 case "${1:---test}" in
   --run) PACKAGES="$RUN_PACKAGES" ;;
   --test) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES" ;;

@@ -1,17 +1,7 @@
-# The Windows screen saver, orbelune.scr: the same Qt-free rules as the Linux
-# program, with the platform services over Win32 (platform/win32/) and the
-# windows as Win32 windows (the win32/ folder of each subsystem).
-set(ORBELUNE_WIN32_LIBS user32 gdi32 advapi32 shell32 comdlg32 comctl32 ole32 uuid)
-orbelune_module(orb_core DIRS core)
-orbelune_module(orb_platform DIRS platform platform/soft platform/win32
-  LINK orb_core ${ORBELUNE_WIN32_LIBS})
-orbelune_module(orb_settings DIRS settings LINK orb_platform)
-orbelune_module(orb_engine DIRS engine LINK orb_settings orb_platform)
-orbelune_module(orb_process DIRS process LINK orb_engine orb_settings orb_platform)
-orbelune_module(orb_hosts DIRS hosts hosts/win32 LINK orb_process)
-orbelune_module(orb_about DIRS about about/win32 LINK orb_process)
-orbelune_module(orb_setup DIRS setup setup/win32 LINK orb_hosts orb_about)
-orbelune_module(orb_ui DIRS startup startup/win32 LINK orb_setup orb_hosts)
+# The Windows screen saver, orbelune.scr, over the layers of CMakeLists.txt:
+# the same Qt-free rules as the Linux program, with the platform services over
+# Win32 (platform/win32/) and the windows as Win32 windows (the win32/ folder
+# of each subsystem).
 # The help page lies beside the program; there is no installed data folder.
 target_compile_definitions(orb_ui PRIVATE ORBELUNE_VERSION="${PROJECT_VERSION}"
   ORBELUNE_DATA_FROM_BIN="." ORBELUNE_DATADIR="")

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "show_x11/attacks.h"
-#include "show_x11/show_process.h"
-#include "show_x11/x_client.h"
+#include "support/show_process.h"
+#include "support/x_client.h"
 #include "support/test_support.h"
 
 namespace orbelune::test {

@@ -4,7 +4,7 @@
 // the trap's context label. Either way the next statement runs. An exception
 // of the standard library counts as the code it stands for (standard_error.h).
 //
-//   ErrorTrap trap{"Show - Make_DCs", {5, 6, 380}};
+//   ErrorTrap trap{"Show - Make_DCs", {kInvalidCall, kOverflow, kInvalidPropertyValue}};
 //   trap([&] { canvas.SetFontSize(size); });
 #include <cstdint>
 #include <initializer_list>

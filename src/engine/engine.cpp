@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 
 #include "core/convert.h"
+#include "core/runtime_error.h"
 #include "engine/motion.h"
 #include "platform/clock.h"
 #include "platform/toolkit.h"
@@ -12,7 +13,7 @@ Engine::Engine(const Settings& settings, RunFlags& flags)
     : settings_(settings),
       flags_(flags),
       clock_(&ExactClockSeconds),
-      frameTrap_("Module1 - Show Image", {13, 380, 5, 6}) {
+      frameTrap_("Module1 - Show Image", {kTypeMismatch, kInvalidPropertyValue, kInvalidCall, kOverflow}) {
   frameTrap_.ReportingEachCodeOnce();
 }
 
@@ -63,21 +64,9 @@ void Engine::NextFrame() {
   ShowImage();
 }
 
-void Engine::RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive,
-                          const std::function<bool()>& seen) {
-  const bool preview = mode == RunMode::Preview;
-  for (;;) {
-    if (flags_.StopRequested) return;
-    if (preview && parentAlive && !parentAlive()) return;
-    // The stop, the parent's end and being seen again all come as events.
-    if (seen && !seen()) {
-      WaitForEvents(kUnseenWait);
-      continue;
-    }
-    NextFrame();
-    if (preview || FrameDelay > 0.0f) FrameWait(FrameDelay);
-    YieldAfterPass();
-  }
+void Engine::EndPass() {
+  FrameWait(FrameDelay);
+  YieldAfterPass();
 }
 
 // The yield that ends a pass. Where no wait of the engine's came before it

@@ -1,17 +1,7 @@
 #pragma once
-// The flight engine: one run of the animation, driven by a host in a fixed
-// order:
-//   engine.PrepareRun(mode);            // speed values, TextEnabled, WarpFactor
-//   engine.SetSurfaceSize(w, h);        // SurfaceWidth .. CenterY
-//   if (!Engine::CanPlaceOn(w, h)) ...  // refuse: placement would never end
-//   engine.Make_DCs(host);              // back buffer, sprite strip, brushes
-//   engine.PlaceAllObjects();
-//   flags.StopRequested = false;  ... yield ...
-//   engine.RunFrameLoop(mode, parentAlive, seen);
-//   engine.ReleaseSurfaces();           // from the host's close handler
-// A run on several surfaces at once (the full-screen show on every monitor)
-// has one engine a surface, each driven in that order, and one frame loop:
-//   lead.RunFrameLoopOver([&] { return engines that fly; });
+// The flight engine: one run of the animation on one surface. Hosts drive
+// it through EngineRun (engine/engine_run.h), which holds the order of its
+// steps, and RunFrameLoop (engine/frame_loop.h), the one loop of every host.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -68,25 +58,12 @@ class Engine {
   void SetSurfaceSize(std::int32_t width, std::int32_t height);
   void Make_DCs(const HostSurface& host);
   void PlaceAllObjects();
-  // Runs passes until StopRequested, or in a preview run until parentAlive()
-  // is false (it is asked before every pass). While seen() is false nobody
-  // can see the surface: the loop takes no pass and waits for window events
-  // instead, looking again at least every kUnseenWait seconds, and goes on
-  // from where it stopped once seen() is true again (no catching up).
-  void RunFrameLoop(RunMode mode, const std::function<bool()>& parentAlive = {},
-                    const std::function<bool()>& seen = {});
-  static constexpr double kUnseenWait = 1.0;
-  // The frame loop of a full-screen run on several surfaces, one engine each,
-  // led by this one. Before every pass `flying` names the engines whose
-  // frames the pass draws, in order (this one among them when its surface
-  // has room for a flight); the host brings its surfaces up to date there,
-  // never inside a yield. Each named engine ramps and draws one frame, then
-  // this engine's FrameDelay is waited and one yield follows. This engine's
-  // run flags end the loop; a pass with nothing to draw waits for events.
-  void RunFrameLoopOver(const std::function<std::vector<Engine*>()>& flying);
   // One pass without the wait and the yield: the warp ramp, then ShowImage.
   // For hosts that pace frames themselves (the recorder).
   void NextFrame();
+  // The end of a pass of the frame loop: FrameWait(FrameDelay), then one
+  // yield, which blocks until this engine's window takes the next frame.
+  void EndPass();
   void ShowImage();
   void FrameWait(float delay);
   void ReleaseSurfaces();
@@ -160,8 +137,5 @@ class Engine {
   void PresentFrame();
   void YieldAfterPass();
 };
-
-// The one engine of the process, over TheProgram().settings and TheRunFlags().
-Engine& TheEngine();
 
 }  // namespace orbelune

@@ -31,7 +31,7 @@ void Engine::Make_DCs(const HostSurface& host) {
   const bool full = host.mode == RunMode::FullScreen;
   // A value that fails (a colour that does not read) fails for every size:
   // it is told once, not 36 times.
-  ErrorTrap trap = reportsErrors_ ? ErrorTrap{full ? "Show - Make_DCs" : "Preview - Make_DCs", {5, 6, 380}}
+  ErrorTrap trap = reportsErrors_ ? ErrorTrap{full ? "Show - Make_DCs" : "Preview - Make_DCs", {kInvalidCall, kOverflow, kInvalidPropertyValue}}
                                   : ErrorTrap::Silent();
   trap.ReportingEachCodeOnce();
   const std::int16_t maxSize = full ? 36 : 18;

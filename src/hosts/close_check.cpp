@@ -1,9 +1,6 @@
 #include "hosts/close_check.h"
 
 #include "core/error_trap.h"
-#include "engine/run_flags.h"
-#include "hosts/exit_state.h"
-#include "hosts/show_state.h"
 #include "platform/user.h"
 
 namespace orbelune {
@@ -30,8 +27,8 @@ void ShowCursorFully() {
   }
 }
 
-bool QueryCloseAllows(const std::function<int()>& verify) {
-  ShowState& s = TheShowState();
+bool QueryCloseAllows(const CloseCheck& run, const std::function<int()>& verify) {
+  ShowState& s = run.show;
   if (s.PasswordDialogOpen) return false;
   if (!s.ShowStarted || !PasswordsApply(s)) return true;
   ShowCursorFully();
@@ -39,9 +36,9 @@ bool QueryCloseAllows(const std::function<int()>& verify) {
   const bool accepted = Verified(verify);
   s.PasswordDialogOpen = false;
   if (accepted) return true;
-  TheRunFlags().StopRequested = false;
-  TheExitState().MoveCount = 0;
-  TheRunFlags().MouseExit = false;
+  run.flags.StopRequested = false;
+  run.exit.MoveCount = 0;
+  run.flags.MouseExit = false;
   HideCursorFully();
   return false;
 }

@@ -38,14 +38,15 @@ void CountMouseMove(ExitState& state, RunFlags& flags, float x, float y, float c
   }
 }
 
-void CountMouseMove(float x, float y) {
-  CountMouseMove(TheExitState(), TheRunFlags(), x, y, ClockSeconds());
+void CountMouseMove(ExitState& state, RunFlags& flags, float x, float y) {
+  CountMouseMove(state, flags, x, y, ClockSeconds());
 }
 
-bool MouseMoveAsksClose(float x, float y, int width, int height) {
+bool MouseMoveAsksClose(ExitState& state, RunFlags& flags, float x, float y, int width,
+                        int height) {
   if (x < static_cast<float>(width - kEdgeBand) && y < static_cast<float>(height - kEdgeBand))
-    CountMouseMove(x, y);
-  return TheRunFlags().StopRequested;
+    CountMouseMove(state, flags, x, y);
+  return flags.StopRequested;
 }
 
 }  // namespace orbelune

@@ -3,7 +3,7 @@
 // five moves of more than a pixel within a counting period of ten clock
 // seconds, none of them in the two-pixel band along the right and bottom edge.
 #include "engine/run_flags.h"
-#include "hosts/exit_state.h"
+#include "process/exit_state.h"
 
 namespace orbelune {
 
@@ -13,13 +13,14 @@ namespace orbelune {
 // that closes a period still counts. Errors pass silently.
 void CountMouseMove(ExitState& state, RunFlags& flags, float x, float y, float clockSeconds);
 
-// The same over the process-wide state, flags and clock.
-void CountMouseMove(float x, float y);
+// The same at the clock seconds of now.
+void CountMouseMove(ExitState& state, RunFlags& flags, float x, float y);
 
 // The show window's mouse-move rule for a move to (x, y) on a client area of
 // `width` x `height` pixels: counts it unless it lies in the edge band, and
 // answers whether the window must now be asked to close (StopRequested is
 // set, counted move or not).
-bool MouseMoveAsksClose(float x, float y, int width, int height);
+bool MouseMoveAsksClose(ExitState& state, RunFlags& flags, float x, float y, int width,
+                        int height);
 
 }  // namespace orbelune

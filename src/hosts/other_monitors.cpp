@@ -14,7 +14,7 @@ void OtherMonitors::BuildOthers() {
   others_.clear();
   for (std::size_t i = 1; i < areas_.size(); ++i) {
     others_.push_back(make_(areas_[i]));
-    others_.back()->Build();
+    others_.back()->Build(share_());
   }
 }
 
@@ -52,7 +52,7 @@ std::vector<Engine*> OtherMonitors::Follow(const std::optional<std::vector<Monit
         continue;
       }
       others_.push_back(make_(areas_[i]));
-      others_.back()->Build();
+      others_.back()->Build(share_());
       others_.back()->ShowOver();
       others_.back()->Place();
     }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "hosts/monitor_flight.h"
 #include "hosts/show_areas.h"
 
 namespace orbelune {
@@ -24,8 +25,8 @@ class OtherMonitorWindow {
  public:
   virtual ~OtherMonitorWindow() = default;
   virtual const ShowArea& Area() const = 0;
-  // The load's part: the run values, the surface size and Make_DCs.
-  virtual void Build() = 0;
+  // The load's part: the flight's run, sharing what `share` gives.
+  virtual void Build(const FlightShare& share) = 0;
   virtual void ShowOver() = 0;  // shown on top, without taking the keyboard
   virtual void Place() = 0;     // the flight's objects placed
   virtual Engine* Flying() = 0;  // its engine while it flies, else null
@@ -36,7 +37,10 @@ class OtherMonitorWindow {
 class OtherMonitors {
  public:
   using MakeWindow = std::function<std::unique_ptr<OtherMonitorWindow>(const ShowArea&)>;
-  explicit OtherMonitors(MakeWindow make) : make_(std::move(make)) {}
+  // `share` tells, whenever a window is built, what its flight shares with
+  // the show's run.
+  OtherMonitors(MakeWindow make, std::function<FlightShare()> share)
+      : make_(std::move(make)), share_(std::move(share)) {}
 
   // Lays out the areas of `monitors`: the lead area, none without any.
   std::optional<ShowArea> Lay(const std::vector<Monitor>& monitors);
@@ -60,6 +64,7 @@ class OtherMonitors {
 
  private:
   MakeWindow make_;
+  std::function<FlightShare()> share_;
   std::vector<ShowArea> areas_;                               // the lead first
   std::vector<std::unique_ptr<OtherMonitorWindow>> others_;   // one per area after the lead
   bool running_ = true;  // until ReleaseOthers: fresh windows fly at once

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/user.h"
+#include "platform/rect.h"
 
 namespace orbelune {
 

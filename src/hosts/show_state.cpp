@@ -8,12 +8,7 @@
 
 namespace orbelune {
 
-ShowState& TheShowState() {
-  static ShowState state;
-  return state;
-}
-
-void ReadPasswordEnabled() {
+void ReadPasswordEnabled(ShowState& s) {
   const std::string flag = ReadRegistryValue(static_cast<std::int32_t>(HKEY_CURRENT_USER),
                                              "Control Panel\\Desktop", "ScreenSaveUsePassword");
   std::int16_t enabled = 0;
@@ -23,11 +18,10 @@ void ReadPasswordEnabled() {
     enabled = 1;
     ErrorTrap::Silent()([&] { enabled = ToInt16(NumericPrefix(flag)); });
   }
-  TheShowState().PasswordEnabled = enabled;
+  s.PasswordEnabled = enabled;
 }
 
-void GetPlatformId() {
-  ShowState& s = TheShowState();
+void GetPlatformId(ShowState& s) {
   const ErrorTrap quietly = ErrorTrap::Silent();
   quietly([&] { s.Version.dwOSVersionInfoSize = sizeof(OSVERSIONINFOA); });
   quietly([&] { GetVersionExA(&s.Version); });

@@ -1,6 +1,6 @@
 #pragma once
-// What the full-screen show window keeps between its handlers: the password
-// setting and platform read at every load, and whether the run has started.
+// What the full-screen show keeps between its handlers for one run: the
+// password setting and platform read at its load, and whether it has started.
 #include <cstdint>
 
 #include "platform/version.h"
@@ -12,11 +12,8 @@ struct ShowState {
   std::int32_t PlatformId = 0;       // 2: a system that checks the password itself
   bool ShowStarted = false;          // objects placed and the frame loop entered
   bool PasswordDialogOpen = false;   // a close request is being checked right now
-  bool LockRefused = false;          // the last load could not lock the screen: no show
   OSVERSIONINFOA Version{};          // the record GetPlatformId fills
 };
-
-ShowState& TheShowState();
 
 // Passwords are on and the platform leaves their check to the screen saver.
 inline bool PasswordsApply(const ShowState& s) {
@@ -27,9 +24,9 @@ inline bool PasswordsApply(const ShowState& s) {
 // PasswordEnabled = the numeric prefix of "ScreenSaveUsePassword" under
 // HKEY_CURRENT_USER\Control Panel\Desktop, rounded to 16 bits; a number
 // beyond 16 bits gives 1 (on, as the password store reads it).
-void ReadPasswordEnabled();
+void ReadPasswordEnabled(ShowState& s);
 
-// Reads the platform's id into TheShowState().PlatformId. Errors pass silently.
-void GetPlatformId();
+// Reads the platform's id into s.PlatformId. Errors pass silently.
+void GetPlatformId(ShowState& s);
 
 }  // namespace orbelune

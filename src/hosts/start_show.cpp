@@ -1,29 +1,27 @@
+#include "hosts/start_show.h"
+
 #include "core/error_trap.h"
-#include "engine/run_flags.h"
-#include "hosts/exit_state.h"
 #include "hosts/frm_prev.h"
 #include "hosts/frm_show.h"
-#include "hosts/start_show.h"
 #include "platform/pointer.h"
 #include "process/program.h"
 
 namespace orbelune {
 
-void StartShow() {
+// Each run starts with run flags of its own, both false.
+bool StartShow() {
   const ErrorTrap quietly = ErrorTrap::Silent();
-  quietly([] {
-    TheRunFlags().MouseExit = false;
-    TheRunFlags().StopRequested = false;
-  });
   if (TheProgram().PreviewMode) {
     // The preview closes itself inside its own load handler; the modal show
     // then comes back with 364, which is dropped here like any other error.
     quietly([] { ShowFrmPrevModal(); });
-    return;
+    return true;
   }
-  quietly([] { TheExitState().MoveCount = 0; });
+  quietly([] { TheProgram().mouse.MoveCount = 0; });
   quietly([] { SetScreenPointer(PointerShape::Hourglass); });
-  quietly([] { ShowFrmShowModal(); });
+  bool started = true;
+  quietly([&] { started = ShowFrmShowModal(); });
+  return started;
 }
 
 }  // namespace orbelune

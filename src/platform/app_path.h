@@ -18,7 +18,9 @@ bool IsSystemFolder(const std::string& folder);
 
 // The user's own folder for the program's settings, without a trailing
 // separator: $XDG_CONFIG_HOME/orbelune (~/.config when unset) on Linux,
-// %APPDATA%\Orbelune on Windows. Not created here.
+// %APPDATA%\Orbelune on Windows. Not created here. Empty when the user has
+// no folder of their own (on Linux: no absolute XDG_CONFIG_HOME or HOME and no
+// home in the password database).
 std::string UserSettingsFolder();
 
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/user.h"  // RECT
+#include "platform/rect.h"
 
 namespace orbelune {
 

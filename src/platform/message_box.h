@@ -2,7 +2,7 @@
 // Application-modal message boxes.
 #include <string_view>
 
-#include "platform/user.h"
+#include "platform/window_handle.h"
 
 namespace orbelune {
 

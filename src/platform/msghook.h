@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/user.h"
+#include "platform/window_handle.h"
 
 namespace orbelune {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/user.h"
+#include "platform/window_handle.h"
 
 namespace orbelune {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/user.h"
+#include "platform/window_handle.h"
 
 namespace orbelune {
 

@@ -56,7 +56,7 @@ long RegSetValueExA(HKEY key, std::string_view valueName, std::uint32_t reserved
                     std::uint32_t type, const std::uint8_t* data, std::uint32_t dataSize);
 long RegCloseKey(HKEY key);
 
-// Where the store lives.
+// Where the store lives; empty when the user has no folder for it.
 std::string RegistryFilePath();
 
 }  // namespace orbelune

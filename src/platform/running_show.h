@@ -3,7 +3,7 @@
 // proof: any program may give any window the show's caption ("Orbelune"),
 // and a start that took such a window for a show would end without covering
 // the screen. The show marks itself in a way only it does.
-#include "platform/user.h"
+#include "platform/window_handle.h"
 
 namespace orbelune {
 

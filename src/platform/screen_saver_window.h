@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/user.h"
+#include "platform/window_handle.h"
 
 namespace orbelune {
 

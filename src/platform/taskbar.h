@@ -1,6 +1,6 @@
 #pragma once
 // Keeping a window out of the desktop's taskbar and pager.
-#include "platform/user.h"
+#include "platform/window_handle.h"
 
 namespace orbelune {
 

@@ -1,16 +1,15 @@
 #pragma once
-// Window services under the names the program's procedures use. Window handles
-// are X11 window ids, which fit in 32 bits; 0 names no window.
+// Window services under the names the program's procedures use: the X server
+// and the toolkit answer them on Linux, user32 on Windows. The handle and the
+// rectangle they take have headers of their own, which the many headers that
+// only name a window include instead of this one.
 #include <cstdint>
 #include <string_view>
 
+#include "platform/rect.h"
+#include "platform/window_handle.h"
+
 namespace orbelune {
-
-using HWND = std::uint32_t;
-
-struct RECT {
-  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
 
 // A top-level window of the display whose name is `caption`, mapped or not;
 // 0 when there is none or no display at all.

@@ -13,7 +13,7 @@
 // Where nothing can be told (no display, no window) it is viewable.
 #include <memory>
 
-#include "platform/user.h"
+#include "platform/window_handle.h"
 
 namespace orbelune {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/user.h"
+#include "platform/window_handle.h"
 
 namespace orbelune {
 

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/user.h"
+#include "platform/window_handle.h"
+#include "process/exit_state.h"
 #include "settings/settings.h"
 
 namespace orbelune {
@@ -17,6 +18,7 @@ struct Program {
   HWND PreviewParent = 0;     // the window named after /P
   bool AboutFromSetup = false;
   Settings settings;
+  ExitState mouse;  // the full-screen show's, over every run of the process
 };
 
 Program& TheProgram();

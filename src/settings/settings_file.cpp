@@ -74,6 +74,8 @@ std::optional<std::string> LoadSettings(Settings& settings, const std::string& p
 }
 
 std::optional<ProfileWriteError> SaveSettings(const Settings& settings, const std::string& path) {
+  // No folder of the user's own is known: nothing is written anywhere else.
+  if (path.empty()) return ProfileWriteError{path, "no folder of your own is known for them"};
   std::array<std::string, kKeys.size()> texts;
   std::array<ProfileEntry, kKeys.size()> entries;
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
@@ -86,12 +88,15 @@ std::optional<ProfileWriteError> SaveSettings(const Settings& settings, const st
 }
 
 std::string SaveFailureMessage(const ProfileWriteError& error) {
-  return "Your settings could not be saved to " + error.path + " (" + error.reason +
+  const std::string where = error.path.empty() ? std::string() : " to " + error.path;
+  return "Your settings could not be saved" + where + " (" + error.reason +
          ").  They stay in effect until the program ends.";
 }
 
 std::string UserSettingsFile() {
-  return (std::filesystem::path(UserSettingsFolder()) / kSettingsFileName).string();
+  const std::string folder = UserSettingsFolder();
+  if (folder.empty()) return {};
+  return (std::filesystem::path(folder) / kSettingsFileName).string();
 }
 
 SettingsFiles SettingsFilesFor(const std::string& appPath) {

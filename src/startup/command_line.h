@@ -15,8 +15,9 @@ std::string ArgumentText(const std::vector<std::string>& args);
 std::string SwitchOf(const std::string& argumentText);
 
 // The /P handle: the text from its fourth character on, numeric as a whole,
-// rounded to 32 bits. Raises 5 for a text shorter than three characters, 13
-// when the handle is not a number and 6 beyond 32 bits.
+// rounded to 32 bits, or a window id in 0x hex as the X tools print it. Raises
+// 5 for a text shorter than three characters, 13 when the handle is not a
+// number and 6 beyond 32 bits.
 HWND PreviewHandleOf(const std::string& argumentText);
 
 // The /A handle: the numeric prefix of the text from its third character on,

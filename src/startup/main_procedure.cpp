@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/error_trap.h"
+#include "core/runtime_error.h"
 #include "hosts/show_state.h"
 #include "hosts/start_show.h"
 #include "platform/app_path.h"
@@ -39,8 +40,9 @@ void EndIfWindowExists(const char* caption) {
 // that belongs to the window that asked (the system's settings), as its own
 // dialog would.
 void ChangeScreenSaverPassword(HWND parent) {
-  GetPlatformId();
-  if (TheShowState().PlatformId == static_cast<std::int32_t>(VER_PLATFORM_WIN32_NT)) {
+  ShowState show;
+  GetPlatformId(show);
+  if (show.PlatformId == static_cast<std::int32_t>(VER_PLATFORM_WIN32_NT)) {
     MsgBox("This system protects a screen saver with your logon password: it asks for it when "
            "the screen saver ends if the screen saver's \"On resume\" setting is on. Change "
            "that password in the system's own settings.",
@@ -54,7 +56,7 @@ void ChangeScreenSaverPassword(HWND parent) {
 
 int Main(const std::vector<std::string>& args, const Options& options) {
   Program& p = TheProgram();
-  const ErrorTrap trap{"Sub Main", {5, 6, 364}};
+  const ErrorTrap trap{"Sub Main", {kInvalidCall, kOverflow, kObjectUnloaded}};
 
   trap([] { SetScreenPointer(PointerShape::Hourglass); });
   trap([&] { p.AppPath = ProgramDirectory(); });
@@ -89,9 +91,10 @@ int Main(const std::vector<std::string>& args, const Options& options) {
   } else if (key == "/S") {
     // Known by what only a show of ours sets, not by its caption.
     if (ShowAlreadyRunning()) EndProgram();
-    trap([] { StartShow(); });
+    bool started = true;
+    trap([&] { started = StartShow(); });
     // The screen-saver machinery learns that the screen was not locked.
-    if (TheShowState().LockRefused) status = 1;
+    if (!started) status = 1;
   } else if (key == "/A") {
     HWND parent = 0;
     trap([&] { parent = PasswordParentOf(text); });

@@ -106,7 +106,8 @@ TEST_F(FrmAboutTest, OnlyTheLinkOpensTheMakersPageInTheBrowser) {
   QApplication::sendEvent(box.Label1(3), &space);
   EXPECT_EQ(browser.opened.size(), 2u);
   box.show();
-  QApplication::setActiveWindow(&box);
+  box.activateWindow();
+  QApplication::processEvents();
   box.Command1()->setFocus();
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
   QApplication::sendEvent(box.Command1(), &tab);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/user.h"
-#include "preview_host/hidden_run.h"
-#include "preview_host/program_under_test.h"
-#include "window_services/foreign_display.h"
+#include "support/hidden_run.h"
+#include "support/program_under_test.h"
+#include "support/foreign_display.h"
 
 namespace orbelune {
 namespace {

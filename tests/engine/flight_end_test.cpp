@@ -3,7 +3,7 @@
 // anew, and nothing else is.
 #include <gtest/gtest.h>
 
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 #include "engine/motion.h"
 
 namespace orbelune {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 
 namespace orbelune {
 namespace {

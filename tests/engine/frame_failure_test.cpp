@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/runtime_error.h"
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 #include "engine/motion.h"
 #include "support/test_support.h"
 

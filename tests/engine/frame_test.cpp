@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 #include "engine/motion.h"
 
 namespace orbelune {

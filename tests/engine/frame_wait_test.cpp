@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 #include "platform/clock.h"
 #include "platform/toolkit.h"
 
@@ -126,7 +126,7 @@ TEST(RunFrameLoop, PreviewEndsWhenItsParentIsGone) {
   Engine& engine = bare.engine;
   engine.PrepareRun(RunMode::Preview);
   int passes = 0;
-  engine.RunFrameLoop(RunMode::Preview, [&] { return ++passes < 5; });
+  test::RunAlone(bare.flags, engine, [&] { return ++passes < 5; });
   EXPECT_EQ(passes, 5);
   EXPECT_FLOAT_EQ(engine.WarpFactor, 0.016f);  // four frames were drawn
 }
@@ -141,7 +141,7 @@ TEST(RunFrameLoop, WithoutDelayAPassWaitsForTheWindowToTakeTheNextFrame) {
   rig.engine.PlaceAllObjects();
   rig.screen.dueIn = 0.05;
   QTimer::singleShot(300, [&] { rig.flags.StopRequested = true; });
-  rig.engine.RunFrameLoop(RunMode::FullScreen);
+  test::RunAlone(rig.flags, rig.engine);
   EXPECT_GE(rig.screen.Frames(), 1);
   EXPECT_LE(rig.screen.Frames(), 8) << "about one frame each 0.05 s in 0.3 s";
 }
@@ -151,7 +151,7 @@ TEST(RunFrameLoop, EndsAtOnceWhenStopRequested) {
   Engine& engine = bare.engine;
   engine.PrepareRun(RunMode::FullScreen);
   bare.flags.StopRequested = true;
-  engine.RunFrameLoop(RunMode::FullScreen);
+  test::RunAlone(bare.flags, engine);
   EXPECT_FLOAT_EQ(engine.WarpFactor, 0.0001f);
 }
 

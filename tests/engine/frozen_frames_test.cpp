@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 
 namespace orbelune {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/runtime_error.h"
 #include "engine/engine.h"
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 
 namespace orbelune {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 
 namespace orbelune {
 namespace {

@@ -1,10 +1,10 @@
-// One frame loop over the engines of several surfaces.
+// The frame loop over the engines of several surfaces.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 
 namespace orbelune {
 namespace {
@@ -19,13 +19,13 @@ struct TwoSurfaces {
   test::EngineRig other{test::DefaultSettings(), kWidth, kHeight};
 };
 
-TEST(RunFrameLoopOver, EveryPassDrawsOneFrameOfEachNamedEngine) {
+TEST(FrameLoopOverSurfaces, EveryPassDrawsOneFrameOfEachNamedEngine) {
   TwoSurfaces s;
   int passes = 0;
-  s.lead.engine.RunFrameLoopOver([&] {
+  RunFrameLoop(s.lead.flags, FrameLoop{[&] {
     if (++passes > 4) s.lead.flags.StopRequested = true;
     return std::vector<Engine*>{&s.lead.engine, &s.other.engine};
-  });
+  }});
   EXPECT_EQ(s.lead.screen.Frames(), 4);
   EXPECT_EQ(s.other.screen.Frames(), 4);
   // Each engine ramps its own warp, once a frame.
@@ -33,27 +33,27 @@ TEST(RunFrameLoopOver, EveryPassDrawsOneFrameOfEachNamedEngine) {
   EXPECT_FLOAT_EQ(s.other.engine.WarpFactor, 0.0016f);
 }
 
-TEST(RunFrameLoopOver, AnEngineNamedLaterStartsItsOwnFlightThere) {
+TEST(FrameLoopOverSurfaces, AnEngineNamedLaterStartsItsOwnFlightThere) {
   TwoSurfaces s;
   int passes = 0;
-  s.lead.engine.RunFrameLoopOver([&] {
+  RunFrameLoop(s.lead.flags, FrameLoop{[&] {
     ++passes;
     if (passes > 5) s.lead.flags.StopRequested = true;
     if (passes <= 2) return std::vector<Engine*>{&s.lead.engine};
     return std::vector<Engine*>{&s.other.engine, &s.lead.engine};
-  });
+  }});
   EXPECT_EQ(s.lead.screen.Frames(), 5);
   EXPECT_EQ(s.other.screen.Frames(), 3);
   EXPECT_FLOAT_EQ(s.other.engine.WarpFactor, 0.0008f);
 }
 
-TEST(RunFrameLoopOver, WithNothingToDrawItWaitsUntilStopped) {
+TEST(FrameLoopOverSurfaces, WithNothingToDrawItWaitsUntilStopped) {
   TwoSurfaces s;
   int passes = 0;
-  s.lead.engine.RunFrameLoopOver([&] {
+  RunFrameLoop(s.lead.flags, FrameLoop{[&] {
     if (++passes > 2) s.lead.flags.StopRequested = true;
     return std::vector<Engine*>{};
-  });
+  }});
   EXPECT_EQ(passes, 3);
   EXPECT_EQ(s.lead.screen.Frames(), 0);
   EXPECT_FLOAT_EQ(s.lead.engine.WarpFactor, 0.0001f);

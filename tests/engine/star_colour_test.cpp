@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 
 namespace orbelune {
 namespace {

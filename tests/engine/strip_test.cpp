@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/convert.h"
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 #include "support/test_support.h"
 
 namespace orbelune {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 #include "platform/clock.h"
 
 namespace orbelune {
@@ -14,7 +14,7 @@ namespace {
 constexpr int kWidth = 152, kHeight = 112;
 constexpr int kFrames = 12;
 constexpr int kHiddenAfter = 5;     // frames shown before nobody can see the run
-constexpr double kHidden = 1.5 * Engine::kUnseenWait;  // seconds for which nobody can
+constexpr double kHidden = 1.5 * kUnseenWait;  // seconds for which nobody can
 
 // A preview run whose clock moves by the reading, so that two runs that take
 // the same turns read the same times and draw the same frames.
@@ -29,13 +29,13 @@ struct PreviewRun : test::EngineRig {
 
 TEST(UnseenRun, WaitsWithoutFramesThenGoesOnAsIfThereHadBeenNoPause) {
   PreviewRun seen, paused;
-  seen.engine.RunFrameLoop(RunMode::Preview, [&] { return seen.ParentAlive(); });
+  test::RunAlone(seen.flags, seen.engine, [&] { return seen.ParentAlive(); });
 
   std::vector<int> framesWhileHidden;  // the frames shown, at every look while hidden
   double hiddenSince = -1.0;
   int framesWhenShownAgain = -1;
-  paused.engine.RunFrameLoop(
-      RunMode::Preview, [&] { return paused.ParentAlive(); },
+  test::RunAlone(
+      paused.flags, paused.engine, [&] { return paused.ParentAlive(); },
       [&] {
         if (paused.screen.Frames() < kHiddenAfter || framesWhenShownAgain >= 0) return true;
         if (hiddenSince < 0) hiddenSince = MonotonicSeconds();
@@ -70,8 +70,8 @@ TEST(UnseenRun, EndsWhileHiddenOnAStopOrTheParentsEnd) {
     PreviewRun run;
     int looks = 0;
     bool ended = false;
-    run.engine.RunFrameLoop(
-        RunMode::Preview, [&] { return !(ended && parentGone); },
+    test::RunAlone(
+        run.flags, run.engine, [&] { return !(ended && parentGone); },
         [&] {
           ended = true;  // while it waits, as a signal or the parent's end comes
           if (!parentGone) run.flags.StopRequested = true;

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/runtime_error.h"
 #include "engine/run_flags.h"
-#include "hosts/exit_state.h"
+#include "process/exit_state.h"
 #include "hosts/show_state.h"
 #include "platform/user.h"
 
@@ -27,18 +28,14 @@ void SetCursorCount(int count) {
 
 class CloseCheckTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    TheShowState() = ShowState{};
-    TheRunFlags() = RunFlags{true, true};  // a close has been asked for
-    TheExitState() = ExitState{5, 10, 20, 30};
-    SetCursorCount(-6);  // as the running show leaves it
+  void SetUp() override { SetCursorCount(-6); }  // as the running show leaves it
+  void TearDown() override { SetCursorCount(0); }
+  bool Allows(const std::function<int()>& verify) {
+    return QueryCloseAllows(CloseCheck{show, flags, exit}, verify);
   }
-  void TearDown() override {
-    TheShowState() = ShowState{};
-    TheRunFlags() = RunFlags{};
-    TheExitState() = ExitState{};
-    SetCursorCount(0);
-  }
+  ShowState show;
+  RunFlags flags{true, true};  // a close has been asked for
+  ExitState exit{5, 10, 20, 30};
 };
 
 TEST_F(CloseCheckTest, ClosesWithoutADialogUnlessStartedWithPasswordsOnAPlatformOtherThan2) {
@@ -48,11 +45,11 @@ TEST_F(CloseCheckTest, ClosesWithoutADialogUnlessStartedWithPasswordsOnAPlatform
     std::int32_t platform;
   } cases[] = {{false, 1, 1}, {true, 0, 1}, {true, 1, 2}, {true, -1, 2}, {false, 0, 0}};
   for (const auto& c : cases) {
-    TheShowState().ShowStarted = c.started;
-    TheShowState().PasswordEnabled = c.password;
-    TheShowState().PlatformId = c.platform;
+    show.ShowStarted = c.started;
+    show.PasswordEnabled = c.password;
+    show.PlatformId = c.platform;
     bool asked = false;
-    EXPECT_TRUE(QueryCloseAllows([&] {
+    EXPECT_TRUE(Allows([&] {
       asked = true;
       return 0;
     }));
@@ -68,55 +65,57 @@ TEST_F(CloseCheckTest, TheDialogDecidesWithTheCursorShownAndTheResultTakenAs16Bi
     bool allowed;
   } cases[] = {{1, 1, true}, {1, -1, true}, {0, 7, true}, {1, 0, false}, {1, 65536, false}};
   for (const auto& c : cases) {
+    flags = RunFlags{true, true};
+    exit = ExitState{5, 10, 20, 30};
     SetUp();
-    TheShowState().ShowStarted = true;
-    TheShowState().PasswordEnabled = 1;
-    TheShowState().PlatformId = c.platform;
+    show.ShowStarted = true;
+    show.PasswordEnabled = 1;
+    show.PlatformId = c.platform;
     int countDuringDialog = 0;
-    EXPECT_EQ(QueryCloseAllows([&] {
+    EXPECT_EQ(Allows([&] {
                 countDuringDialog = CursorCount();
                 return c.result;
               }),
               c.allowed)
         << c.result;
     EXPECT_GT(countDuringDialog, 5);
-    EXPECT_FALSE(TheShowState().PasswordDialogOpen);
+    EXPECT_FALSE(show.PasswordDialogOpen);
     if (c.allowed) {
       EXPECT_GT(CursorCount(), 5) << "the cursor stays visible";
-      EXPECT_TRUE(TheRunFlags().StopRequested);
+      EXPECT_TRUE(flags.StopRequested);
     } else {
       EXPECT_LT(CursorCount(), -5) << "hidden again";
-      EXPECT_FALSE(TheRunFlags().StopRequested);
-      EXPECT_FALSE(TheRunFlags().MouseExit);
-      EXPECT_EQ(TheExitState().MoveCount, 0);
+      EXPECT_FALSE(flags.StopRequested);
+      EXPECT_FALSE(flags.MouseExit);
+      EXPECT_EQ(exit.MoveCount, 0);
       // The rest of the mouse memory stays.
-      EXPECT_EQ(TheExitState().LastMouseX, 10);
-      EXPECT_EQ(TheExitState().FirstMoveTime, 30);
+      EXPECT_EQ(exit.LastMouseX, 10);
+      EXPECT_EQ(exit.FirstMoveTime, 30);
     }
   }
 }
 
 TEST_F(CloseCheckTest, ADialogThatCannotBeShownCountsAsARefusal) {
-  TheShowState().ShowStarted = true;
-  TheShowState().PasswordEnabled = 1;
-  EXPECT_FALSE(QueryCloseAllows([]() -> int { throw RuntimeError(kFileNotFound); }));
-  EXPECT_FALSE(TheRunFlags().StopRequested);
+  show.ShowStarted = true;
+  show.PasswordEnabled = 1;
+  EXPECT_FALSE(Allows([]() -> int { throw RuntimeError(kFileNotFound); }));
+  EXPECT_FALSE(flags.StopRequested);
   EXPECT_LT(CursorCount(), -5);
 }
 
 TEST_F(CloseCheckTest, ARequestWhileTheDialogIsOpenIsAbsorbedByThatDialog) {
-  TheShowState().ShowStarted = true;
-  TheShowState().PasswordEnabled = 1;
+  show.ShowStarted = true;
+  show.PasswordEnabled = 1;
   int dialogs = 0;
   bool nestedAllowed = true;
-  const bool allowed = QueryCloseAllows([&] {
+  const bool allowed = Allows([&] {
     ++dialogs;
     // The character of the key whose key-down opened this dialog, say.
-    nestedAllowed = QueryCloseAllows([&] {
+    nestedAllowed = Allows([&] {
       ++dialogs;
       return 1;
     });
-    EXPECT_TRUE(TheRunFlags().StopRequested) << "the nested request changes nothing";
+    EXPECT_TRUE(flags.StopRequested) << "the nested request changes nothing";
     EXPECT_GT(CursorCount(), 5);
     return 1;
   });

@@ -79,11 +79,11 @@ TEST(CountMouseMoveTest, OnlyACountedMoveChangesTheLastPosition) {
 
 class MouseMoveRuleTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    TheExitState() = ExitState{};
-    TheRunFlags() = RunFlags{};
+  bool AsksClose(float x, float y, int width, int height) {
+    return MouseMoveAsksClose(exit, flags, x, y, width, height);
   }
-  void TearDown() override { SetUp(); }
+  ExitState exit;
+  RunFlags flags;
 };
 
 TEST_F(MouseMoveRuleTest, MovesInTheTwoPixelBandAlongTheRightAndBottomEdgeAreNotCounted) {
@@ -95,22 +95,22 @@ TEST_F(MouseMoveRuleTest, MovesInTheTwoPixelBandAlongTheRightAndBottomEdgeAreNot
       {100, 478, false}, {100, 479, false}, {100, 477, true},
   };
   for (const auto& c : cases) {
-    TheExitState() = ExitState{};
-    EXPECT_FALSE(MouseMoveAsksClose(c.x, c.y, 640, 480));
-    EXPECT_EQ(TheExitState().MoveCount, c.counted ? 1 : 0) << c.x << "," << c.y;
+    exit = ExitState{};
+    EXPECT_FALSE(AsksClose(c.x, c.y, 640, 480));
+    EXPECT_EQ(exit.MoveCount, c.counted ? 1 : 0) << c.x << "," << c.y;
   }
 }
 
 TEST_F(MouseMoveRuleTest, AsksToCloseWheneverAStopIsRequestedCountedOrNot) {
-  TheRunFlags().StopRequested = true;
-  EXPECT_TRUE(MouseMoveAsksClose(639, 479, 640, 480));
-  EXPECT_EQ(TheExitState().MoveCount, 0);
+  flags.StopRequested = true;
+  EXPECT_TRUE(AsksClose(639, 479, 640, 480));
+  EXPECT_EQ(exit.MoveCount, 0);
 }
 
 TEST_F(MouseMoveRuleTest, TheFifthCountedMoveAsksToClose) {
-  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(MouseMoveAsksClose(static_cast<float>(i * 10), 10, 640, 480));
-  EXPECT_TRUE(MouseMoveAsksClose(50, 10, 640, 480));
-  EXPECT_TRUE(TheRunFlags().MouseExit);
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(AsksClose(static_cast<float>(i * 10), 10, 640, 480));
+  EXPECT_TRUE(AsksClose(50, 10, 640, 480));
+  EXPECT_TRUE(flags.MouseExit);
 }
 
 }  // namespace

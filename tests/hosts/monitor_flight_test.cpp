@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 #include "process/program.h"
 #include "settings/settings_file.h"
 
@@ -38,7 +38,8 @@ TEST_F(MonitorFlightTest, FliesWithThePicturesOfTheShowsRunAndDrawsTheMessage) {
   test::EngineRig lead(TheProgram().settings, 400, 300);
   test::ScreenCapture window(kWidth, kHeight);
   MonitorFlight flight;
-  flight.Build(AreaOf(kWidth, kHeight), window, lead.engine);
+  flight.Build(AreaOf(kWidth, kHeight), window,
+               FlightShare{TheProgram().settings, lead.flags, lead.engine.Pictures()});
   flight.Place();
   Engine* engine = flight.Flying();
   ASSERT_NE(engine, nullptr);
@@ -65,7 +66,8 @@ TEST_F(MonitorFlightTest, RendersItsOwnPicturesWhereTheShowsRunHasNone) {
   test::BareEngine lead(TheProgram().settings);
   test::ScreenCapture window(kWidth, kHeight);
   MonitorFlight flight;
-  flight.Build(AreaOf(kWidth, kHeight), window, lead.engine);
+  flight.Build(AreaOf(kWidth, kHeight), window,
+               FlightShare{TheProgram().settings, lead.flags, lead.engine.Pictures()});
   flight.Place();
   ASSERT_NE(flight.Flying(), nullptr);
   EXPECT_NE(flight.Flying()->Pictures(), nullptr);

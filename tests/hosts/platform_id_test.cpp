@@ -21,12 +21,11 @@ TEST(GetVersionExATest, FillsOnlyARecordThatGivesItsOwnSize) {
 }
 
 TEST(GetPlatformIdTest, ReportsPlatform1SoThatTheShowChecksThePasswordItself) {
-  TheShowState() = ShowState{};
-  TheShowState().PlatformId = 2;
-  GetPlatformId();
-  EXPECT_EQ(TheShowState().Version.dwOSVersionInfoSize, 148u);
-  EXPECT_EQ(TheShowState().PlatformId, 1);
-  TheShowState() = ShowState{};
+  ShowState s;
+  s.PlatformId = 2;
+  GetPlatformId(s);
+  EXPECT_EQ(s.Version.dwOSVersionInfoSize, 148u);
+  EXPECT_EQ(s.PlatformId, 1);
 }
 
 }  // namespace

@@ -119,17 +119,17 @@ TEST_F(ReadRegistryValueTest, ThePasswordSettingIsTheValuesNumericPrefixIn16Bits
   };
   for (const auto& c : cases) {
     Store("ScreenSaveUsePassword", c.type, c.data);
-    TheShowState().PasswordEnabled = 7;
+    ShowState state;
+    state.PasswordEnabled = 7;
     bool overflow = false;
     try {
-      ReadPasswordEnabled();
+      ReadPasswordEnabled(state);
     } catch (const RuntimeError& e) {
       overflow = e.code == kOverflow;
     }
     EXPECT_EQ(overflow, c.overflow) << c.what;
-    EXPECT_EQ(TheShowState().PasswordEnabled, c.enabled) << c.what;
+    EXPECT_EQ(state.PasswordEnabled, c.enabled) << c.what;
   }
-  TheShowState() = ShowState{};
 }
 
 // A flag that the show takes as off while the store (and with it the password
@@ -154,18 +154,18 @@ TEST_F(ReadRegistryValueTest, TheShowAndThePasswordStoreReadTheFlagAlike) {
   };
   for (const auto& c : cases) {
     Store("ScreenSaveUsePassword", c.type, c.data);
-    ReadPasswordEnabled();
-    const bool show = TheShowState().PasswordEnabled != 0;
+    ShowState state;
+    ReadPasswordEnabled(state);
+    const bool show = state.PasswordEnabled != 0;
     EXPECT_EQ(ReadPasswordState(RegistryFilePath()).required, show) << c.what;
   }
-  TheShowState() = ShowState{};
 }
 
 TEST_F(ReadRegistryValueTest, NoPasswordSettingMeansPasswordsOff) {
-  TheShowState().PasswordEnabled = 7;
-  ReadPasswordEnabled();
-  EXPECT_EQ(TheShowState().PasswordEnabled, 0);
-  TheShowState() = ShowState{};
+  ShowState state;
+  state.PasswordEnabled = 7;
+  ReadPasswordEnabled(state);
+  EXPECT_EQ(state.PasswordEnabled, 0);
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "monitors_x11/two_screen_server.h"
-#include "show_x11/screen_checks.h"
-#include "show_x11/show_process.h"
-#include "show_x11/x_client.h"
+#include "support/private_x_server.h"
+#include "support/screen_checks.h"
+#include "support/show_process.h"
+#include "support/x_client.h"
 
 namespace orbelune::test {
 namespace {
@@ -21,6 +21,9 @@ constexpr double kEndSeconds = 5.0;
 constexpr const char* kShow = "Orbelune";
 constexpr const char* kMonitor = "Orbelune Monitor";
 constexpr const char* kDialog = "Orbelune: Password";
+
+// Two X screens of different sizes.
+constexpr int kWidth0 = 1024, kHeight0 = 768, kWidth1 = 800, kHeight1 = 600;
 
 using Clock = std::chrono::steady_clock;
 
@@ -34,7 +37,7 @@ class TwoScreensTest : public ::testing::Test {
     ASSERT_TRUE(server_.Up()) << "no Xvfb with two screens";
     first_ = std::make_unique<XClient>(server_.Screen(0).c_str());
     second_ = std::make_unique<XClient>(server_.Screen(1).c_str());
-    ASSERT_EQ(second_->screenWidth(), TwoScreenServer::kWidth1);
+    ASSERT_EQ(second_->screenWidth(), kWidth1);
   }
 
   // Starts /s and waits until a window of it is on each screen, each
@@ -72,7 +75,8 @@ class TwoScreensTest : public ::testing::Test {
 
   std::string Id(xcb_window_t w) const { return std::to_string(w); }
 
-  TwoScreenServer server_;
+  PrivateXServer server_{{std::to_string(kWidth0) + "x" + std::to_string(kHeight0) + "x24",
+                          std::to_string(kWidth1) + "x" + std::to_string(kHeight1) + "x24"}};
   std::unique_ptr<XClient> first_, second_;
   TempDir home_;
   std::unique_ptr<ShowProcess> show_;
@@ -82,9 +86,9 @@ class TwoScreensTest : public ::testing::Test {
 TEST_F(TwoScreensTest, EachScreenFliesItsOwnFlightAndAKeyOnTheSecondEndsTheShow) {
   StartShow();
   EXPECT_EQ(first_->Geometry(window_),
-            (std::vector<int>{0, 0, TwoScreenServer::kWidth0, TwoScreenServer::kHeight0}));
+            (std::vector<int>{0, 0, kWidth0, kHeight0}));
   EXPECT_EQ(second_->Geometry(monitor_),
-            (std::vector<int>{0, 0, TwoScreenServer::kWidth1, TwoScreenServer::kHeight1}));
+            (std::vector<int>{0, 0, kWidth1, kHeight1}));
   EXPECT_TRUE(second_->HasState(monitor_, "_NET_WM_STATE_SKIP_TASKBAR"));
   EXPECT_TRUE(WatchFlight(*first_, 30).Seen()) << "the first screen does not fly";
   EXPECT_TRUE(WatchFlight(*second_, 30).Seen()) << "the second screen does not fly";

@@ -1,14 +1,14 @@
 // The options as a user meets them: the program run without any display.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 namespace orbelune {
@@ -19,21 +19,19 @@ struct Answer {
   std::string out, err;
 };
 
-// Runs the program with `args` (shell words) and no display at all, with
-// `home` as the home folder.
+// Runs the program with `args` (words parted by blanks) and no display at
+// all, with `home` as the home folder.
 Answer RunOrbeluneAt(const std::filesystem::path& home, const std::string& args) {
-  const test::TempDir dir;
-  const std::string err = dir.file("err");
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR HOME=" +
-                              home.string() + " " ORBELUNE_BINARY " " + args + " 2>" + err;
+  std::vector<std::string> argv{ORBELUNE_BINARY};
+  std::istringstream words(args);
+  for (std::string word; words >> word;) argv.push_back(word);
+  test::ChildProcess program(argv, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                                    "HOME=" + home.string()},
+                             test::ChildStreams{test::ErrorStream::File, {}, true});
   Answer answer;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 4096> buffer{};
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) answer.out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  answer.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  answer.err = test::ReadFile(err);
+  if (program.WaitForExit(120)) answer.status = program.status();
+  answer.out = program.Output();
+  answer.err = program.ErrorOutput();
   return answer;
 }
 

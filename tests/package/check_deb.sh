@@ -38,16 +38,22 @@ echo "$description" | tail -n +2 | grep -qF "$summary" && fail "the Description 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 names="$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')"
+# From Debian 13 on some libraries carry the suffix t64 (64-bit time), so
+# either name is the library.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libxcb-shm0 \
     libcrypt1 libwebp7 libwebpmux3 qt6-qpa-plugins; do
-  echo "$names" | grep -qxF "$package" || fail "Depends does not name $package"
+  echo "$names" | grep -qx -e "$package" -e "${package}t64" || fail "Depends does not name $package"
 done
 
 # In a Wayland session the windows run natively through this platform.
 recommends="$(dpkg-deb -f "$deb" Recommends)"
 echo "Recommends: $recommends"
-echo "$recommends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | grep -qxF qt6-wayland ||
-  fail "Recommends does not name qt6-wayland"
+recommended="$(echo "$recommends" | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//')"
+echo "$recommended" | grep -qxF qt6-wayland || fail "Recommends does not name qt6-wayland"
+# The Liberation fonts 2 by the name of either release.
+for fonts in fonts-liberation fonts-liberation2; do
+  echo "$recommended" | grep -qxF "$fonts" || fail "Recommends does not name $fonts"
+done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"

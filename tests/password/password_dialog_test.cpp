@@ -16,7 +16,7 @@
 #include "platform/posix/password_tries.h"
 #include "platform/qt/change_password_dialog.h"
 #include "platform/registry.h"
-#include "registry/registry_fixture.h"
+#include "support/registry_fixture.h"
 
 namespace orbelune {
 namespace {

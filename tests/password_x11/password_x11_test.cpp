@@ -5,21 +5,23 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/password.h"
 #include "platform/posix/password_change.h"
 #include "platform/posix/password_store.h"
 #include "platform/posix/password_tries.h"
 #include "platform/user.h"
-#include "registry/registry_fixture.h"
+#include "support/child_process.h"
+#include "support/registry_fixture.h"
 
 namespace orbelune {
 namespace {
@@ -48,28 +50,19 @@ void Xdotool(HWND window, const std::string& actions) {
 // The program started with its own configuration folder.
 class ProgramRun {
  public:
-  ProgramRun(const test::ScopedRegistry& registry, const QStringList& args) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString(registry.dir().path().string()));
-    env.remove("QT_QPA_PLATFORM");
-    process_.setProcessEnvironment(env);
-    process_.start(ORBELUNE_BINARY, args);
-  }
-  ~ProgramRun() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.kill();
-      process_.waitForFinished();
-    }
+  ProgramRun(const test::ScopedRegistry& registry, const std::vector<std::string>& args) {
+    std::vector<std::string> argv{ORBELUNE_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    process_ = std::make_unique<test::ChildProcess>(
+        argv, std::vector<std::string>{"XDG_CONFIG_HOME=" + registry.dir().path().string(),
+                                       "QT_QPA_PLATFORM"});
   }
   // True when the program ended by itself with status 0.
-  bool EndsCleanly() {
-    return process_.waitForFinished(15000) && process_.exitStatus() == QProcess::NormalExit &&
-           process_.exitCode() == 0;
-  }
-  QString ErrorOutput() { return QString::fromLocal8Bit(process_.readAllStandardError()); }
+  bool EndsCleanly() { return process_->WaitForExit(15) && process_->status() == 0; }
+  std::string ErrorOutput() const { return process_->ErrorOutput(); }
 
  private:
-  QProcess process_;
+  std::unique_ptr<test::ChildProcess> process_;
 };
 
 xcb_window_t TransientFor(HWND window) {
@@ -93,13 +86,13 @@ TEST(PasswordChangeOnXTest, TypedTwiceAndEnterStoresTheHashAndNeverThePassword) 
   Xdotool(dialog, "key Tab");
   Xdotool(dialog, std::string("type --delay 5 ") + kSecret);
   Xdotool(dialog, "key Return");
-  ASSERT_TRUE(run.EndsCleanly()) << run.ErrorOutput().toStdString();
+  ASSERT_TRUE(run.EndsCleanly()) << run.ErrorOutput();
 
   const PasswordState state = ReadPasswordState(registry.file());
   EXPECT_TRUE(state.required);
   EXPECT_EQ(CheckPassword(state, kSecret), PasswordVerdict::Match);
   EXPECT_EQ(test::ReadFile(registry.file()).find("Quokka"), std::string::npos);
-  EXPECT_FALSE(run.ErrorOutput().contains("Quokka"));
+  EXPECT_EQ(run.ErrorOutput().find("Quokka"), std::string::npos);
 }
 
 // The toolkit writes the property when it shows the dialog, a moment after
@@ -122,7 +115,7 @@ TEST(PasswordChangeOnXTest, IsTransientForTheWindowNamedAndIgnoresABogusOne) {
   QApplication::processEvents();
   const auto parentId = static_cast<HWND>(parent.winId());
   {
-    ProgramRun run(registry, {"/a", QString::number(parentId)});
+    ProgramRun run(registry, {"/a", std::to_string(parentId)});
     const HWND dialog = WaitForWindowNamed(kChangeTitle);
     ASSERT_NE(dialog, 0u);
     EXPECT_EQ(TransientForOnceShown(dialog), parentId);
@@ -136,7 +129,7 @@ TEST(PasswordChangeOnXTest, IsTransientForTheWindowNamedAndIgnoresABogusOne) {
     EXPECT_NE(TransientFor(dialog), 123456789u);
     Xdotool(dialog, "key Escape");
     EXPECT_TRUE(run.EndsCleanly());
-    EXPECT_FALSE(run.ErrorOutput().contains("BadWindow")) << run.ErrorOutput().toStdString();
+    EXPECT_EQ(run.ErrorOutput().find("BadWindow"), std::string::npos) << run.ErrorOutput();
   }
   EXPECT_EQ(ReadPasswordState(registry.file()).status, PasswordStatus::NotSet);
 }

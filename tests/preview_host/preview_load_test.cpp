@@ -7,13 +7,12 @@
 #include <thread>
 
 #include "engine/engine.h"
-#include "engine/run_flags.h"
 #include "hosts/qt/frm_prev_form.h"
 #include "platform/x11/qt_connection.h"
 #include "process/program.h"
 #include "settings/settings_file.h"
 #include "support/test_support.h"
-#include "window_services/foreign_display.h"
+#include "support/foreign_display.h"
 
 namespace orbelune {
 namespace {
@@ -25,7 +24,6 @@ class PreviewLoadTest : public ::testing::Test {
     LoadSettings(TheProgram().settings, home.file("orbelune.ini"));  // the defaults
     TheProgram().PreviewMode = true;
     TheProgram().PreviewParent = parent;
-    TheRunFlags() = RunFlags{};
   }
   void TearDown() override {
     TheProgram().PreviewParent = 0;
@@ -47,13 +45,15 @@ class PreviewLoadTest : public ::testing::Test {
 
 TEST_F(PreviewLoadTest, RunsOnThePreviewWindowsSizeWithThePreviewRules) {
   FrmPrev frmPrev;
-  // Left over from before: the host clears it ahead of its run.
-  TheRunFlags().StopRequested = true;
+  PreviewRun run(frmPrev, TheProgram().settings, parent);
+  // Set before the load: the host clears it ahead of its run.
+  run.Flags().StopRequested = true;
   QTimer::singleShot(1500, &timers, [&] { other.SendClose(frmPrev.Picture1Hwnd()); });
   EndAnywayAfter(10000);
-  frmPrev.Load();
+  run.Load();
 
-  const Engine& engine = TheEngine();
+  ASSERT_NE(run.RunEngine(), nullptr);
+  const Engine& engine = *run.RunEngine();
   EXPECT_EQ(engine.PreviewWidth, 152);
   EXPECT_EQ(engine.PreviewHeight, 112);
   EXPECT_EQ(engine.SurfaceWidth, 152);
@@ -70,21 +70,23 @@ TEST_F(PreviewLoadTest, RunsOnThePreviewWindowsSizeWithThePreviewRules) {
   for (int size = 19; size <= 36; ++size) EXPECT_EQ(engine.SpriteStrip[size].Height, 0) << size;
 
   // The close request took the picture back into the hidden host.
-  EXPECT_TRUE(TheRunFlags().StopRequested);
-  EXPECT_TRUE(TheRunFlags().MouseExit);
+  EXPECT_TRUE(run.Flags().StopRequested);
+  EXPECT_TRUE(run.Flags().MouseExit);
   EXPECT_TRUE(other.Children(parent).empty());
   EXPECT_EQ(other.Children(frmPrev.hWnd()), std::vector<xcb_window_t>{frmPrev.Picture1Hwnd()});
 }
 
 TEST_F(PreviewLoadTest, ACloseRequestWhileTheTextIsRenderedEndsTheRunBeforeItsFirstFrame) {
   FrmPrev frmPrev;
+  PreviewRun run(frmPrev, TheProgram().settings, parent);
   // The request waits in the queue until the first yield, inside Make_DCs.
   other.SendClose(frmPrev.Picture1Hwnd());
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EndAnywayAfter(3000);
-  frmPrev.Load();
+  run.Load();
 
-  const Engine& engine = TheEngine();
+  ASSERT_NE(run.RunEngine(), nullptr);
+  const Engine& engine = *run.RunEngine();
   EXPECT_GT(engine.SpriteStrip[1].Height, 0);  // the text was rendered
   EXPECT_FLOAT_EQ(engine.WarpFactor, 0.001f);  // but no frame began
   EXPECT_TRUE(other.Children(parent).empty());

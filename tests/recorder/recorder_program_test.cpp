@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "preview_host/child_process.h"
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 namespace orbelune {

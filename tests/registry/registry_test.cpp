@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "registry/registry_fixture.h"
+#include "support/registry_fixture.h"
 
 namespace orbelune {
 namespace {
@@ -273,8 +273,9 @@ TEST(RegistryTest, TwoProcessesWritingAtOnceLoseNoValue) {
 }
 
 TEST(RegistryTest, GarbageStoreReadsAsNoValueAndIsLeftAlone) {
+  using namespace std::string_literals;  // a literal with its NUL bytes, no more
   const std::vector<std::string> garbage = {
-      std::string("\x00\x01\x02\xff\xfe garbage", 15),
+      "\x00\x01\x02\xff\xfe garbage"s,
       "[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n\"ScreenSaveUsePassword\"=dword:00000001\n",
       "REGEDIT5\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n\"A\"=\"1\"\n",
       "REGEDIT4" + std::string(2 << 20, 'x'),

@@ -2,21 +2,20 @@
 // on the X server, driven with real key presses and clicks (xdotool), its
 // settings file read back afterwards.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/user.h"
+#include "support/child_process.h"
 #include "support/test_support.h"
-#include "window_services/foreign_display.h"
+#include "support/foreign_display.h"
 
 namespace orbelune {
 namespace {
@@ -59,12 +58,6 @@ class SetupProgram {
     std::filesystem::copy_file(ORBELUNE_BINARY, binary_);
     ini_ = dir_.file("config") + "/orbelune/orbelune.ini";
   }
-  ~SetupProgram() {
-    if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
 
   void WriteSettings(const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(ini_).parent_path());
@@ -75,13 +68,9 @@ class SetupProgram {
   bool SettingsExist() const { return std::filesystem::exists(ini_); }
 
   void StartWithoutWaiting() {
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::setenv("HOME", dir_.path().c_str(), 1);
-      ::setenv("XDG_CONFIG_HOME", dir_.file("config").c_str(), 1);
-      ::execl(binary_.c_str(), binary_.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
+    program_ = std::make_unique<test::ChildProcess>(
+        std::vector<std::string>{binary_},
+        std::vector<std::string>{"HOME=" + dir_.path().string(), "XDG_CONFIG_HOME=" + dir_.file("config")});
   }
 
   // Starts the program and waits until its dialog has the keyboard.
@@ -106,10 +95,8 @@ class SetupProgram {
 
   // The exit status once the program has ended, -1 while it runs.
   int WaitForExit(std::chrono::milliseconds limit = 10s) {
-    int status = 0;
-    if (!WaitFor([&] { return ::waitpid(pid_, &status, WNOHANG) == pid_; }, limit)) return -1;
-    pid_ = 0;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    program_->WaitForExit(std::chrono::duration<double>(limit).count());
+    return program_->status();
   }
 
   HWND dialog() const { return dialog_; }
@@ -117,7 +104,7 @@ class SetupProgram {
  private:
   test::TempDir dir_;
   std::string binary_, ini_;
-  pid_t pid_ = 0;
+  std::unique_ptr<test::ChildProcess> program_;
   HWND dialog_ = 0;
 };
 

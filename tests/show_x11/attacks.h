@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "show_x11/x_client.h"
+#include "support/x_client.h"
 
 namespace orbelune::test {
 

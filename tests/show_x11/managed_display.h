@@ -4,9 +4,11 @@
 // manager on it before the first test, and made the display of the tests and
 // of the programs they start (DISPLAY). Without it, nothing changes.
 #include <gtest/gtest.h>
-#include <sys/types.h>
 
-#include <string>
+#include <memory>
+
+#include "support/child_process.h"
+#include "support/private_x_server.h"
 
 namespace orbelune::test {
 
@@ -16,7 +18,8 @@ class ManagedDisplay : public ::testing::Environment {
   void TearDown() override;
 
  private:
-  pid_t server_ = -1, manager_ = -1;
+  std::unique_ptr<PrivateXServer> server_;
+  std::unique_ptr<ChildProcess> manager_;
 };
 
 }  // namespace orbelune::test

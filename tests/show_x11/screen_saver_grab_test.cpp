@@ -9,7 +9,7 @@
 #include "platform/screen_saver_window.h"
 #include "platform/toolkit.h"
 #include "platform/user.h"
-#include "show_x11/x_client.h"
+#include "support/x_client.h"
 
 namespace orbelune {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "show_x11/show_fixture.h"
-#include "window_services/foreign_display.h"
+#include "support/foreign_display.h"
 
 namespace orbelune::test {
 namespace {

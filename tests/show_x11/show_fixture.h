@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "platform/user.h"
-#include "show_x11/screen_checks.h"
-#include "show_x11/show_process.h"
-#include "show_x11/x_client.h"
+#include "support/screen_checks.h"
+#include "support/show_process.h"
+#include "support/x_client.h"
 #include "support/test_support.h"
 
 namespace orbelune::test {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "hosts/show_state.h"
+#include "hosts/qt/frm_show_window.h"
 #include "hosts/start_show.h"
 #include "platform/gdi.h"
 #include "platform/pointer.h"
@@ -24,7 +24,7 @@
 #include "platform/user.h"
 #include "process/program.h"
 #include "settings/settings_file.h"
-#include "show_x11/x_client.h"
+#include "support/x_client.h"
 #include "support/test_support.h"
 
 namespace orbelune {
@@ -35,19 +35,23 @@ int CursorCount() {
   return ShowCursor(false);
 }
 
-QWidget* ShowWindow() {
+FrmShow* ShowWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "frmShow" && w->isVisible()) return w;
+    if (w->objectName() == "frmShow" && w->isVisible()) return dynamic_cast<FrmShow*>(w);
   return nullptr;
 }
 
-// Presses a key on the show window once it is up and has run a while.
-void PressAKeyLater(int milliseconds, bool* seenRunning) {
-  QTimer::singleShot(milliseconds, [seenRunning] {
-    QWidget* w = ShowWindow();
-    if (!w) return PressAKeyLater(100, seenRunning);
-    *seenRunning = TheShowState().ShowStarted && QGuiApplication::overrideCursor() &&
+bool ShowStarted(const FrmShow* w) { return w && w->Run() && w->Run()->Started(); }
+
+// Presses a key on the show window once it is up and has run a while; `warp`
+// is then the show window's WarpFactor.
+void PressAKeyLater(int milliseconds, bool* seenRunning, float* warp = nullptr) {
+  QTimer::singleShot(milliseconds, [seenRunning, warp] {
+    FrmShow* w = ShowWindow();
+    if (!w) return PressAKeyLater(100, seenRunning, warp);
+    *seenRunning = ShowStarted(w) && QGuiApplication::overrideCursor() &&
                    QGuiApplication::overrideCursor()->shape() == Qt::BlankCursor;
+    if (warp && w->Run() && w->Run()->LeadEngine()) *warp = w->Run()->LeadEngine()->WarpFactor;
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QCoreApplication::sendEvent(w, &key);
   });
@@ -60,11 +64,12 @@ TEST(ShowRunsTest, EveryRunStartsFreshAndLeavesNoSurfaceGrabOrHiddenCursor) {
   test::XClient other;
   for (int run = 0; run < 3; ++run) {
     bool seenRunning = false;
-    PressAKeyLater(1500, &seenRunning);
+    float warp = 0.0f;
+    PressAKeyLater(1500, &seenRunning, &warp);
     StartShow();
     EXPECT_TRUE(seenRunning) << "run " << run << ": not started, or the cursor showed";
     // The warp ramp has gone all the way: frames were drawn in this run.
-    EXPECT_FLOAT_EQ(TheEngine().WarpFactor, 0.8192f) << run;
+    EXPECT_FLOAT_EQ(warp, 0.8192f) << run;
     EXPECT_EQ(LiveGdiObjects(), 0) << run;
     EXPECT_GT(CursorCount(), 5) << run;
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << run;
@@ -133,8 +138,8 @@ TEST(ShowRunsTest, AProtectedRunHoldsTheKeyboardAndLetsGoWhenTheRightPasswordEnd
 // run has started.
 void DestroyShowWindowLater(test::XClient& other, bool* destroyed) {
   QTimer::singleShot(100, [&other, destroyed] {
-    QWidget* w = ShowWindow();
-    if (!w || !TheShowState().ShowStarted) return DestroyShowWindowLater(other, destroyed);
+    FrmShow* w = ShowWindow();
+    if (!ShowStarted(w)) return DestroyShowWindowLater(other, destroyed);
     xcb_destroy_window(other.get(), static_cast<xcb_window_t>(w->winId()));
     other.Sync();
     *destroyed = true;

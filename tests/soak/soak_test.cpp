@@ -8,7 +8,7 @@
 #include <malloc.h>
 #endif
 
-#include "engine/engine_rig.h"
+#include "support/engine_rig.h"
 #include "support/test_support.h"
 
 namespace orbelune {

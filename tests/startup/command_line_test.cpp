@@ -29,6 +29,27 @@ TEST(CommandLineTest, PreviewHandleFromTheFourthCharacter) {
   EXPECT_EQ(RaisedCode([] { PreviewHandleOf("/p 99999999999"); }), kOverflow);
 }
 
+// Window ids as the X tools print them (xwininfo, xdotool) are taken too.
+TEST(CommandLineTest, PreviewHandleInHex) {
+  const struct {
+    const char* text;
+    HWND handle;
+    std::int32_t code;
+  } cases[] = {
+      {"/p 0x20002c", 0x20002c, 0},   {"/p 0X20002C", 0x20002c, 0},
+      {"/p:0x1f", 0x1f, 0},           {"/p  0x7fffffff ", 0x7fffffff, 0},
+      {"/p 0x0000000020002c", 0x20002c, 0},
+      {"/p 0x", 0, kTypeMismatch},    {"/p 0x20002g", 0, kTypeMismatch},
+      {"/p 0x 12", 0, kTypeMismatch}, {"/p x20002c", 0, kTypeMismatch},
+      {"/p 0x80000000", 0, kOverflow}, {"/p 0x1ffffffffff", 0, kOverflow},
+  };
+  for (const auto& c : cases) {
+    HWND handle = 0;
+    EXPECT_EQ(RaisedCode([&] { handle = PreviewHandleOf(c.text); }), c.code) << c.text;
+    EXPECT_EQ(handle, c.handle) << c.text;
+  }
+}
+
 TEST(CommandLineTest, PasswordParentIsTheNumericPrefix) {
   EXPECT_EQ(PasswordParentOf("/a 1234"), 1234u);
   EXPECT_EQ(PasswordParentOf("/a"), 0u);

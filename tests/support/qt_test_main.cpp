@@ -5,8 +5,13 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/session_bus.h"
+
 int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // As the program does: outside a session with a message bus, the toolkit
+  // on X would have one started that outlives the tests.
+  orbelune::GoWithoutSessionBusWhenThereIsNone();
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);

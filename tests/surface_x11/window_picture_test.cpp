@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "surface_x11/test_pattern.h"
-#include "window_services/foreign_display.h"
+#include "support/foreign_display.h"
 
 namespace orbelune {
 namespace {

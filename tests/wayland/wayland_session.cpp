@@ -280,7 +280,8 @@ xcb_window_t WaylandSession::FindX11Window(const std::string& caption) const {
     auto* tree = xcb_query_tree_reply(x11_, xcb_query_tree(x11_, queue[i]), nullptr);
     if (!tree) continue;
     const xcb_window_t* children = xcb_query_tree_children(tree);
-    queue.insert(queue.end(), children, children + xcb_query_tree_children_length(tree));
+    // One by one: GCC 14 takes a range insert of a count it cannot see for an overflow.
+    for (int k = 0; k < xcb_query_tree_children_length(tree); ++k) queue.push_back(children[k]);
     std::free(tree);
   }
   return 0;

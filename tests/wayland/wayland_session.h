@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "preview_host/child_process.h"
+#include "support/child_process.h"
 #include "support/test_support.h"
-#include "window_services/foreign_display.h"
+#include "support/foreign_display.h"
 
 namespace orbelune::test {
 

@@ -10,8 +10,8 @@
 
 #include "platform/toolkit.h"
 #include "platform/x11/qt_connection.h"
-#include "window_services/foreign_display.h"
-#include "window_services/x_error_log.h"
+#include "support/foreign_display.h"
+#include "support/x_error_log.h"
 
 namespace orbelune {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/toolkit.h"
-#include "window_services/foreign_display.h"
+#include "support/foreign_display.h"
 
 namespace orbelune {
 namespace {

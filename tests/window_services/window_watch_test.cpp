@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/toolkit.h"
-#include "window_services/foreign_display.h"
+#include "support/foreign_display.h"
 
 namespace orbelune {
 namespace {

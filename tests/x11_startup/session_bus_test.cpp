@@ -4,6 +4,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "preview_host/child_process.h"
+#include "support/child_process.h"
+#include "support/private_x_server.h"
 #include "support/test_support.h"
 
 namespace orbelune {
@@ -56,6 +60,42 @@ TEST(SessionBusTest, WithoutASessionBusNoProcessOutlivesTheProgram) {
                               << test::ReadFile("/proc/" + std::to_string(left.front()) + "/cmdline");
     for (const pid_t pid : left) ::kill(pid, SIGTERM);
   }
+}
+
+// A window of the test program's own on the X server, as the tests of the
+// dialogs show them (the toolkit then looks for the accessibility bus).
+TEST(SessionBusTest, AWindowOfTheTestsOwn) {
+  QWidget window;
+  window.resize(100, 100);
+  window.show();
+  EXPECT_TRUE(test::WaitUntil(5, [&] {
+    QApplication::processEvents();
+    return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
+  }));
+}
+
+// The test programs leave nothing running either: the same test program
+// run outside a session with a message bus, on a display and in a home that
+// no bus was started for before.
+TEST(SessionBusTest, WithoutASessionBusNoProcessOutlivesATestProgram) {
+  const test::TempDir home;
+  const std::string mark = "ORBELUNE_TEST_MARK=" + std::to_string(::getpid()) + "-tests";
+  // A bus started for the display would end with it: looked for while it runs.
+  const test::PrivateXServer fresh({"640x480x24"});
+  ASSERT_TRUE(fresh.Up()) << "no Xvfb";
+  {
+    test::ChildProcess tests({fs::read_symlink("/proc/self/exe").string(),
+                              "--gtest_filter=SessionBusTest.AWindowOfTheTestsOwn"},
+                             {mark, "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM=xcb",
+                              "HOME=" + home.path().string(), "XDG_RUNTIME_DIR=" + home.path().string()});
+    ASSERT_TRUE(tests.WaitForExit(30));
+    EXPECT_EQ(tests.status(), 0) << tests.ErrorOutput();
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::vector<pid_t> left = ProcessesWith(mark);
+  EXPECT_TRUE(left.empty()) << left.size() << " processes left, the first "
+                            << test::ReadFile("/proc/" + std::to_string(left.front()) + "/cmdline");
+  for (const pid_t pid : left) ::kill(pid, SIGTERM);
 }
 
 }  // namespace

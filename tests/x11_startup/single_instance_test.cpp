@@ -1,9 +1,6 @@
 // Start-up against a real X server: the single-instance test by window name
 // and the plain sentence when there is no display.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "platform/user.h"
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 namespace orbelune {
@@ -56,47 +54,16 @@ struct RunResult {
 // `seconds`.
 RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
                      double seconds, const test::TempDir& home) {
-  int pipeFds[2];
-  EXPECT_EQ(::pipe(pipeFds), 0);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(pipeFds[1], 2);
-    ::close(pipeFds[0]);
-    ::setenv("HOME", home.path().c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
-    ::unsetenv("QT_QPA_PLATFORM");  // the program chooses its own platform
-    for (const auto& e : env) {
-      const auto eq = e.find('=');
-      if (eq == std::string::npos) ::unsetenv(e.c_str());
-      else ::setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
-    }
-    std::vector<char*> argv{const_cast<char*>(ORBELUNE_BINARY)};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(ORBELUNE_BINARY, argv.data());
-    ::_exit(127);
-  }
-  ::close(pipeFds[1]);
+  std::vector<std::string> argv{ORBELUNE_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> all{"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.file("config"),
+                               "QT_QPA_PLATFORM"};  // the program chooses its own platform
+  all.insert(all.end(), env.begin(), env.end());
+  test::ChildProcess program(argv, all);
   RunResult result;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (::waitpid(pid, &status, WNOHANG) == pid) {
-      result.exited = true;
-      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  if (!result.exited) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-  }
-  char buffer[4096];
-  ssize_t n;
-  while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0)
-    result.errorOutput.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipeFds[0]);
+  result.exited = program.WaitForExit(seconds);
+  result.status = program.status();
+  result.errorOutput = program.ErrorOutput();
   return result;
 }
 

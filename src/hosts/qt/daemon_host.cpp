@@ -24,6 +24,7 @@
 #include "platform/view_watch.h"
 #include "platform/window_watch.h"
 #include "core/error_trap.h"
+#include "process/program.h"
 #include "process/report_error.h"
 
 namespace orbelune {
@@ -33,7 +34,7 @@ class DaemonHost {
  public:
   DaemonHost(HWND window, bool fps)
       : window_(window),
-        runs_(surface_, fps),
+        runs_(surface_, TheProgram().settings, fps),
         hook_([this](std::int32_t message) {
           if (message == WM_CLOSE) runs_.End();
         }),
@@ -96,7 +97,7 @@ class DaemonHost {
 class TryOutWindow : public QWidget {
  public:
   explicit TryOutWindow(bool fps)
-      : surface_(new SurfaceWidget(this)), runs_(*surface_, fps), hook_([this](std::int32_t message) {
+      : surface_(new SurfaceWidget(this)), runs_(*surface_, TheProgram().settings, fps), hook_([this](std::int32_t message) {
           if (message == WM_CLOSE) runs_.End();
         }) {
     setWindowTitle("Orbelune (window)");

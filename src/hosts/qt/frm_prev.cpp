@@ -4,23 +4,13 @@
 #include <cmath>
 
 #include "core/runtime_error.h"
-#include "engine/engine.h"
 #include "hosts/qt/frm_prev_form.h"
 #include "hosts/qt/logged_surface.h"
 #include "platform/qt/surface_widget.h"
+#include "process/program.h"
 
 namespace orbelune {
-namespace {
-
-// picName(0) is 1500 x 1500 twips; Make_DCs sizes it to the text anyway.
-constexpr int kCanvasPixels = 100;
-
-}  // namespace
-
-FrmPrev::FrmPrev()
-    : Picture1(std::make_unique<LoggedSurface>()),
-      picName0(kCanvasPixels, kCanvasPixels),
-      Msghook1([this](std::int32_t message) { PreviewForm_HookMessage(*this, message, stop_); }) {
+FrmPrev::FrmPrev() : Picture1(std::make_unique<LoggedSurface>()) {
   setWindowTitle("Orbelune Preview");
   // No border, no buttons, not in the taskbar; never shown.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -40,10 +30,7 @@ FrmPrev::FrmPrev()
   Picture1->winId();
 }
 
-FrmPrev::~FrmPrev() {
-  Close();
-  DeleteDC(picture1DC_);
-}
+FrmPrev::~FrmPrev() { DeleteDC(picture1DC_); }
 
 HWND FrmPrev::hWnd() const { return static_cast<HWND>(winId()); }
 
@@ -51,11 +38,8 @@ HWND FrmPrev::Picture1Hwnd() const { return static_cast<HWND>(Picture1->winId())
 
 // The context is made of the client size, not of the widget's: the toolkit's
 // units are larger under a scale factor.
-HDC FrmPrev::PictureDC() {
-  if (!picture1DC_) {
-    const Engine& engine = TheEngine();
-    picture1DC_ = CreateWindowDC(Picture1->Target(), engine.PreviewWidth, engine.PreviewHeight);
-  }
+HDC FrmPrev::PictureDC(int width, int height) {
+  if (!picture1DC_) picture1DC_ = CreateWindowDC(Picture1->Target(), width, height);
   return picture1DC_;
 }
 
@@ -78,18 +62,11 @@ void FrmPrev::WatchParent(HWND parent, std::function<void()> gone) {
       });
 }
 
-void FrmPrev::Load() { PreviewForm_Load(*this, Msghook1, stop_); }
-
-void FrmPrev::Close() {
-  if (closed_) return;
-  closed_ = true;
-  PreviewForm_Unload();
-}
-
 void ShowFrmPrevModal() {
   {
     FrmPrev frmPrev;
-    frmPrev.Load();
+    PreviewRun run(frmPrev, TheProgram().settings, TheProgram().PreviewParent);
+    run.Load();
   }
   // The host closed itself while it was being opened.
   throw RuntimeError(kObjectUnloaded);

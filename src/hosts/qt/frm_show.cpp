@@ -5,18 +5,20 @@
 
 namespace orbelune {
 
-void ShowFrmShowModal() {
+bool ShowFrmShowModal() {
+  bool started = false;
   {
     // The window lives until the frame loop has returned, so a close inside
     // one of the loop's yields only hides it.
     FrmShow form;
-    form.ShowModal();
+    started = form.ShowModal();
   }
   // The windows are gone from the server when the show returns (a second
   // show, or the setup dialog's next test run, looks for them). The toolkit
   // sends their destruction with its next requests, which the release of a
   // picture of its own used to send at once; the show's windows have none.
   SyncToolkitConnection();
+  return started;
 }
 
 }  // namespace orbelune

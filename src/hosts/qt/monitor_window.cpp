@@ -34,9 +34,9 @@ MonitorWindow::MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geom
 
 MonitorWindow::~MonitorWindow() { Release(); }
 
-void MonitorWindow::Build() {
+void MonitorWindow::Build(const FlightShare& share) {
   surface_->setGeometry(rect());
-  flight_.Build(area_, surface_->Target());
+  flight_.Build(area_, surface_->Target(), share);
 }
 
 void MonitorWindow::ShowOver() {

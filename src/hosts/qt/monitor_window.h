@@ -1,7 +1,7 @@
 #pragma once
 // The show on one more monitor: a borderless black window over it, on top,
-// with a flight of its own (an engine over the user's settings and the
-// process's run flags) when the monitor has room for one. All its input goes
+// with a flight of its own (a run of the engine over the show's settings and
+// run flags) when the monitor has room for one. All its input goes
 // to the show; it never ends the run itself.
 #include <QWidget>
 #include <memory>
@@ -31,10 +31,9 @@ class MonitorWindow : public CoveredWindow, public OtherMonitorWindow {
   const ShowArea& Area() const override { return area_; }
   // Where it belongs, in the toolkit's units.
   QRect Belongs() const { return place_; }
-  // The load's part: the run values, the surface size and Make_DCs. Its
-  // errors, like its frames', are not reported: the primary's run reports
-  // the same ones.
-  void Build() override;
+  // The load's part: the flight's run. Its errors, like its frames', are not
+  // reported: the primary's run reports the same ones.
+  void Build(const FlightShare& share) override;
   void ShowOver() override;  // over its monitor, without taking the focus
   void Place() override { flight_.Place(); }  // the activation's part
   // This window's engine while it has a flight to draw.

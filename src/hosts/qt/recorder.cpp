@@ -6,14 +6,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/error_trap.h"
-#include "engine/engine.h"
+#include "engine/engine_run.h"
 #include "hosts/qt/record_request.h"
 #include "hosts/qt/webp_animation.h"
 #include "platform/posix/atomic_file.h"
 #include "platform/text_canvas.h"
+#include "process/program.h"
 #include "process/report_error.h"
 
 namespace orbelune {
@@ -69,8 +71,7 @@ int Fail(const std::string& message, int status = 1) {
 
 // Draws the frames and returns the encoded file, or nothing after saying why.
 std::optional<std::string> Render(const RecordRequest& r) {
-  Engine& engine = TheEngine();
-  TheRunFlags() = RunFlags{};
+  RunFlags flags;
   FrameGrabber screen(r.width, r.height);
   WebpAnimation animation(r.width, r.height, kRecordFramesPerSecond);
   if (!animation.Error().empty()) {
@@ -80,10 +81,10 @@ std::optional<std::string> Render(const RecordRequest& r) {
   const HDC window = CreateWindowDC(screen, r.width, r.height);
   TextCanvas canvas(100, 100);
   const ErrorTrap trap{"Record", {}};
-  trap([&] { engine.PrepareRun(RunMode::FullScreen); });
-  trap([&] { engine.SetSurfaceSize(r.width, r.height); });
-  trap([&] { engine.Make_DCs(HostSurface{window, r.width, r.height, &canvas, RunMode::FullScreen}); });
-  trap([&] { engine.PlaceAllObjects(); });
+  auto run = std::make_unique<EngineRun>(TheProgram().settings, flags, RunMode::FullScreen,
+                                         RunSurface{window, r.width, r.height, &canvas, nullptr}, trap);
+  run->Place(trap);
+  Engine& engine = run->engine();
   Progress progress(r);
   bool encoded = true;
   for (int frame = 1; frame <= r.frames && encoded; ++frame) {
@@ -92,7 +93,7 @@ std::optional<std::string> Render(const RecordRequest& r) {
     progress.Frame(frame);
   }
   progress.End();
-  engine.ReleaseSurfaces();
+  run.reset();
   DeleteDC(window);
   std::optional<std::string> bytes;
   if (encoded) bytes = animation.Finish();

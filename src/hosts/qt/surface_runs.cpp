@@ -1,8 +1,8 @@
 #include "hosts/qt/surface_runs.h"
 
 #include "core/error_trap.h"
-#include "engine/engine.h"
-#include "engine/run_flags.h"
+#include "engine/engine_run.h"
+#include "engine/frame_loop.h"
 #include "platform/qt/surface_widget.h"
 #include "platform/toolkit.h"
 
@@ -14,19 +14,19 @@ constexpr double kIdleWait = 0.5;  // seconds between looks while the surface is
 
 }  // namespace
 
-SurfaceRuns::SurfaceRuns(SurfaceWidget& surface, bool fps)
-    : surface_(surface), canvas_(kCanvasPixels, kCanvasPixels) {
+SurfaceRuns::SurfaceRuns(SurfaceWidget& surface, const Settings& settings, bool fps)
+    : surface_(surface), settings_(settings), canvas_(kCanvasPixels, kCanvasPixels) {
   if (fps) surface_.SetOverlay(std::ref(frameRate_));
 }
 
 void SurfaceRuns::End() {
   ended_ = true;
-  TheRunFlags().StopRequested = true;
+  flags_.StopRequested = true;
 }
 
 void SurfaceRuns::Restart() {
   restart_ = true;
-  TheRunFlags().StopRequested = true;
+  flags_.StopRequested = true;
 }
 
 void SurfaceRuns::Run(const std::function<std::optional<QSize>()>& fit,
@@ -42,22 +42,23 @@ void SurfaceRuns::Run(const std::function<std::optional<QSize>()>& fit,
   }
 }
 
-// One run of the engine on the present size, until it is stopped.
+// One run of the engine on the present size, until it is stopped: the
+// daemon's reshape is a fresh run on the new size.
 void SurfaceRuns::RunOnce(int width, int height, const std::function<bool()>& seen) {
-  Engine& engine = TheEngine();
-  RunFlags& flags = TheRunFlags();
   const ErrorTrap quietly = ErrorTrap::Silent();
   const HDC dc = CreateWindowDC(surface_.Target(), width, height);
-  flags.MouseExit = false;
-  flags.StopRequested = false;
-  quietly([&] { engine.PrepareRun(RunMode::FullScreen); });
-  quietly([&] { engine.SetSurfaceSize(width, height); });
-  quietly([&] { engine.Make_DCs(HostSurface{dc, width, height, &canvas_, RunMode::FullScreen}); });
-  quietly([&] { engine.PlaceAllObjects(); });
-  // A change that came while the surfaces were built stops this run at once.
-  if (ended_ || restart_) flags.StopRequested = true;
-  quietly([&] { engine.RunFrameLoop(RunMode::FullScreen, {}, seen); });
-  quietly([&] { engine.ReleaseSurfaces(); });
+  flags_ = RunFlags{};
+  {
+    EngineRun run(settings_, flags_, RunMode::FullScreen,
+                  RunSurface{dc, width, height, &canvas_, nullptr}, quietly);
+    run.Place(quietly);
+    // A change that came while the surfaces were built stops this run at once.
+    if (ended_ || restart_) flags_.StopRequested = true;
+    Engine& engine = run.engine();
+    quietly([&] {
+      RunFrameLoop(flags_, FrameLoop{[&engine] { return std::vector<Engine*>{&engine}; }, {}, seen});
+    });
+  }
   DeleteDC(dc);
 }
 

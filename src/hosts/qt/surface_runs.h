@@ -9,8 +9,10 @@
 #include <functional>
 #include <optional>
 
+#include "engine/run_flags.h"
 #include "platform/qt/frame_rate_overlay.h"
 #include "platform/text_canvas.h"
+#include "settings/settings.h"
 
 namespace orbelune {
 
@@ -19,7 +21,7 @@ class SurfaceWidget;
 class SurfaceRuns {
  public:
   // `fps` draws the frame rate in a corner of every frame.
-  SurfaceRuns(SurfaceWidget& surface, bool fps);
+  SurfaceRuns(SurfaceWidget& surface, const Settings& settings, bool fps);
 
   // Runs until End. `fit` lays the surface out over what it draws in and
   // gives its size in device pixels, or nothing once that has gone. While
@@ -35,6 +37,8 @@ class SurfaceRuns {
   void RunOnce(int width, int height, const std::function<bool()>& seen);
 
   SurfaceWidget& surface_;
+  const Settings& settings_;
+  RunFlags flags_;  // of the present run
   TextCanvas canvas_;
   FrameRateOverlay frameRate_;
   bool ended_ = false;

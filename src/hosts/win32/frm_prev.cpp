@@ -7,23 +7,18 @@
 #include <memory>
 
 #include "core/runtime_error.h"
-#include "engine/engine.h"
-#include "hosts/preview_handlers.h"
-#include "platform/text_canvas.h"
+#include "hosts/preview_run.h"
 #include "platform/win32/window_class.h"
 #include "hosts/win32/logged_window_surface.h"
 #include "platform/win32/windows_api.h"
+#include "process/program.h"
 
 namespace orbelune {
 namespace {
 
-constexpr int kCanvasPixels = 100;  // Make_DCs sizes picName(0) to the text anyway
-
 class FrmPrevWin : public PreviewForm {
  public:
-  FrmPrevWin()
-      : picName0_(kCanvasPixels, kCanvasPixels),
-        hook_([this](std::int32_t message) { PreviewForm_HookMessage(*this, message, stop_); }) {
+  FrmPrevWin() {
     // Never shown; its caption is what a second /p looks for.
     host_ = win32::CreateFormWindow(L"OrbelunePreviewHost", L"Orbelune Preview", WS_POPUP,
                                     WS_EX_TOOLWINDOW, nullptr, this, &FrmPrevWin::Message, 0, 0);
@@ -32,9 +27,7 @@ class FrmPrevWin : public PreviewForm {
     surface_ = std::make_unique<win32::LoggedWindowSurface>(win32::Ours(picture_));
   }
   ~FrmPrevWin() override {
-    Close();
     parentGone_ = nullptr;
-    hook_.SetHwnd(0);
     if (pictureDC_) DeleteDC(pictureDC_);
     // The picture goes with the host (it is back inside it, or its foreign
     // parent is gone).
@@ -48,25 +41,14 @@ class FrmPrevWin : public PreviewForm {
     ::SetWindowPos(picture_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   void ShowPicture() override { ::ShowWindow(picture_, SW_SHOWNA); }
-  HDC PictureDC() override {
-    if (!pictureDC_) {
-      const Engine& engine = TheEngine();
-      pictureDC_ = CreateWindowDC(*surface_, engine.PreviewWidth, engine.PreviewHeight);
-    }
+  HDC PictureDC(int width, int height) override {
+    if (!pictureDC_) pictureDC_ = CreateWindowDC(*surface_, width, height);
     return pictureDC_;
   }
-  TextCanvas& Canvas() override { return picName0_; }
   void SetArrowPointer() override {}  // the class's pointer is the arrow
   // A child window ends with its parent: the picture's own end says that the
   // preview window is gone, even inside a message box's loop.
   void WatchParent(HWND, std::function<void()> gone) override { parentGone_ = std::move(gone); }
-  void Close() override {
-    if (closed_) return;
-    closed_ = true;
-    PreviewForm_Unload();
-  }
-
-  void Load() { PreviewForm_Load(*this, hook_, stop_); }
 
  private:
   static LRESULT Message(void* self, ::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
@@ -83,15 +65,11 @@ class FrmPrevWin : public PreviewForm {
     return ::DefWindowProcW(hwnd, message, w, l);
   }
 
-  TextCanvas picName0_;
-  PreviewStop stop_;
-  Msghook hook_;
   std::function<void()> parentGone_;
   ::HWND host_ = nullptr;
   ::HWND picture_ = nullptr;
   std::unique_ptr<win32::LoggedWindowSurface> surface_;
   HDC pictureDC_ = 0;
-  bool closed_ = false;
 };
 
 }  // namespace
@@ -99,7 +77,8 @@ class FrmPrevWin : public PreviewForm {
 void ShowFrmPrevModal() {
   {
     FrmPrevWin frmPrev;
-    frmPrev.Load();
+    PreviewRun run(frmPrev, TheProgram().settings, TheProgram().PreviewParent);
+    run.Load();
   }
   // The host closed itself while it was being opened.
   throw RuntimeError(kObjectUnloaded);

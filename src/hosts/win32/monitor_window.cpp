@@ -6,9 +6,8 @@
 
 namespace orbelune::win32 {
 
-MonitorWindow::MonitorWindow(const ShowArea& area, std::function<void()> askToClose,
-                             int monitor)
-    : area_(area), askToClose_(std::move(askToClose)) {
+MonitorWindow::MonitorWindow(const ShowArea& area, ShowRun& run, int monitor)
+    : area_(area), run_(run) {
   const RECT& r = area_.rect;
   hwnd_ = CreateFormWindow(L"OrbeluneShowMonitor", L"Orbelune Monitor", WS_POPUP,
                            WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, nullptr, this,
@@ -25,7 +24,7 @@ MonitorWindow::~MonitorWindow() {
   ::DestroyWindow(hwnd_);
 }
 
-void MonitorWindow::Build() { flight_.Build(area_, *surface_); }
+void MonitorWindow::Build(const FlightShare& share) { flight_.Build(area_, *surface_, share); }
 
 void MonitorWindow::ShowOver() { ::ShowWindow(hwnd_, SW_SHOWNA); }
 
@@ -40,7 +39,7 @@ LRESULT MonitorWindow::Message(void* self, ::HWND hwnd, UINT message, WPARAM w, 
 
 LRESULT MonitorWindow::OnMessage(::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
   if (IsShowInput(message)) {
-    if (InputAsksClose(hwnd, message, l)) askToClose_();
+    HandToShow(run_, hwnd, message, l);
     return 0;
   }
   switch (message) {
@@ -48,7 +47,7 @@ LRESULT MonitorWindow::OnMessage(::HWND hwnd, UINT message, WPARAM w, LPARAM l) 
       // A click here ends the show but never takes the keyboard from it.
       return MA_NOACTIVATE;
     case WM_CLOSE:
-      askToClose_();
+      run_.AskToClose();
       return 0;
     default:
       return ::DefWindowProcW(hwnd, message, w, l);

@@ -1,27 +1,28 @@
 #pragma once
 // The show on one more monitor on Windows: a borderless black topmost window
-// over it that never takes the keyboard, with a flight of its own (an engine
-// over the user's settings and the process's run flags) when the monitor has
+// over it that never takes the keyboard, with a flight of its own (a run of
+// the engine over the show's settings and run flags) when the monitor has
 // room for one. Its keys, buttons and pointer moves go to the show.
 #include <functional>
 #include <memory>
 
 #include "hosts/monitor_flight.h"
-#include "hosts/win32/logged_window_surface.h"
 #include "hosts/other_monitors.h"
+#include "hosts/show_run.h"
+#include "hosts/win32/logged_window_surface.h"
 #include "platform/win32/windows_api.h"
 
 namespace orbelune::win32 {
 
 class MonitorWindow final : public OtherMonitorWindow {
  public:
-  // `askToClose` ends the show as a key on the show window does; `monitor`
-  // numbers the show's windows for the frame log (2 and on).
-  MonitorWindow(const ShowArea& area, std::function<void()> askToClose, int monitor);
+  // Its input goes to `run`; `monitor` numbers the show's windows for the
+  // frame log (2 and on).
+  MonitorWindow(const ShowArea& area, ShowRun& run, int monitor);
   ~MonitorWindow() override;
 
   const ShowArea& Area() const override { return area_; }
-  void Build() override;
+  void Build(const FlightShare& share) override;
   void ShowOver() override;
   void Place() override { flight_.Place(); }
   Engine* Flying() override { return flight_.Flying(); }
@@ -33,7 +34,7 @@ class MonitorWindow final : public OtherMonitorWindow {
   LRESULT OnMessage(::HWND hwnd, UINT message, WPARAM w, LPARAM l);
 
   ShowArea area_;
-  std::function<void()> askToClose_;
+  ShowRun& run_;
   ::HWND hwnd_ = nullptr;
   std::unique_ptr<LoggedWindowSurface> surface_;
   MonitorFlight flight_;  // after the surface: it draws into it

@@ -1,5 +1,4 @@
-#include "hosts/exit_rules.h"
-#include "core/error_trap.h"
+#include "hosts/show_run.h"
 #include "hosts/win32/show_input.h"
 
 namespace orbelune::win32 {
@@ -19,17 +18,13 @@ bool IsShowInput(UINT message) {
   }
 }
 
-bool InputAsksClose(::HWND window, UINT message, LPARAM position) {
-  if (message != WM_MOUSEMOVE) return true;
+void HandToShow(ShowRun& run, ::HWND window, UINT message, LPARAM position) {
+  if (message != WM_MOUSEMOVE) return run.KeyDown();
   ::RECT client{};
   ::GetClientRect(window, &client);
-  bool ask = false;
-  ErrorTrap::Silent()([&] {
-    ask = MouseMoveAsksClose(static_cast<float>(static_cast<short>(LOWORD(position))),
-                             static_cast<float>(static_cast<short>(HIWORD(position))),
-                             client.right, client.bottom);
-  });
-  return ask;
+  run.MouseMove(static_cast<float>(static_cast<short>(LOWORD(position))),
+                static_cast<float>(static_cast<short>(HIWORD(position))), client.right,
+                client.bottom);
 }
 
 }  // namespace orbelune::win32

@@ -3,9 +3,10 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
+
+#include "platform/posix/user_folders.h"
 
 namespace orbelune {
 
@@ -33,15 +34,8 @@ bool IsSystemFolder(const std::string& folder) {
 }
 
 std::string UserSettingsFolder() {
-  std::filesystem::path base;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-    base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    base = std::filesystem::path(home) / ".config";
-  else
-    base = std::filesystem::temp_directory_path();
-  return (base / "orbelune").string();
+  const std::string config = UserConfigFolder();
+  return config.empty() ? std::string() : config + "/orbelune";
 }
-
 
 }  // namespace orbelune

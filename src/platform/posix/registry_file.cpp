@@ -1,7 +1,6 @@
 #include "platform/posix/registry_file.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/posix/atomic_file.h"
 #include "platform/posix/regular_file.h"
+#include "platform/posix/user_folders.h"
 #include "platform/registry.h"
 
 namespace orbelune {
@@ -22,18 +22,6 @@ std::string Reason() { return std::strerror(errno); }
 
 // Far more than the few values the program keeps; a bigger file is not ours.
 constexpr std::size_t kMaxStoreBytes = 1 << 20;
-
-std::string HomeDirectory() {
-  if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
-  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return "/tmp";
-}
-
-std::string ConfigHome() {
-  // A relative XDG_CONFIG_HOME is to be ignored.
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') return config;
-  return HomeDirectory() + "/.config";
-}
 
 // An exclusive lock on a folder, held while the object lives.
 class FolderLock {
@@ -69,7 +57,10 @@ std::optional<std::string> MakePrivate(const std::string& path, mode_t mask) {
 
 }  // namespace
 
-std::string RegistryFilePath() { return ConfigHome() + "/orbelune/registry.reg"; }
+std::string RegistryFilePath() {
+  const std::string config = UserConfigFolder();
+  return config.empty() ? std::string() : config + "/orbelune/registry.reg";
+}
 
 RegistryRead ReadRegistryStore(const std::string& path) {
   RegularFileRead read = ReadRegularFile(path, kMaxStoreBytes);
@@ -90,6 +81,8 @@ RegistryRead ReadRegistryStore(const std::string& path) {
 
 RegistryUpdate UpdateRegistryStore(const std::string& path,
                                    const std::function<void(RegistryStore&)>& change) {
+  // No folder of the user's own is known: the store is written nowhere else.
+  if (path.empty()) return {ERROR_CANTWRITE, "no folder of your own is known for it"};
   const std::string folder = path.substr(0, path.rfind('/'));
   if (auto failure = MakeFoldersFor(path)) return {ERROR_CANTWRITE, *failure};
   if (auto failure = MakePrivate(folder, 0700)) return {ERROR_CANTWRITE, *failure};

@@ -4,6 +4,7 @@
 // frame per display refresh (FramePacer).
 #include "platform/frame_pacer.h"
 #include "platform/gdi.h"
+#include "platform/window_handle.h"
 
 namespace orbelune::win32 {
 

@@ -1,8 +1,5 @@
 #include "startup/add_to_xscreensaver.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +10,7 @@
 #include <system_error>
 
 #include "platform/posix/atomic_file.h"
+#include "platform/posix/user_folders.h"
 #include "startup/xscreensaver_programs.h"
 
 namespace orbelune {
@@ -33,12 +31,6 @@ std::optional<std::string> ReadWhole(const fs::path& path) {
   text << file.rdbuf();
   if (file.bad()) return std::nullopt;
   return text.str();
-}
-
-std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  const passwd* user = ::getpwuid(::getuid());
-  return user && user->pw_dir ? user->pw_dir : "";
 }
 
 bool SameFile(const fs::path& a, const fs::path& b) {
@@ -76,7 +68,7 @@ std::optional<std::string> DaemonDefaults() {
 }  // namespace
 
 int AddToXScreenSaver() {
-  const std::string home = HomeFolder();
+  const std::string home = UserHomeFolder();
   if (home.empty()) {
     std::fputs("orbelune: there is no home folder to find ~/.xscreensaver in\n", stderr);
     return 1;

@@ -1,4 +1,4 @@
-#include "show_x11/x_client.h"
+#include "support/x_client.h"
 
 #include <cstdlib>
 #include <memory>
@@ -91,7 +91,8 @@ xcb_window_t XClient::FindByName(const std::string& caption) {
     auto tree = Owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, queue[i]), nullptr));
     if (!tree) continue;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    queue.insert(queue.end(), children, children + xcb_query_tree_children_length(tree.get()));
+    // One by one: GCC 14 takes a range insert of a count it cannot see for an overflow.
+    for (int k = 0; k < xcb_query_tree_children_length(tree.get()); ++k) queue.push_back(children[k]);
   }
   return 0;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "show_x11/show_process.h"
-#include "show_x11/x_client.h"
+#include "support/show_process.h"
+#include "support/x_client.h"
 
 namespace orbelune::test {
 

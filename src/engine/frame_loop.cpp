@@ -1,5 +1,5 @@
-// One frame loop for the engines of several surfaces (the show on every
-// monitor): the pass of RunFrameLoop with one frame of each engine.
+#include "engine/frame_loop.h"
+
 #include "engine/engine.h"
 #include "platform/toolkit.h"
 
@@ -10,10 +10,16 @@ constexpr double kIdleSeconds = 0.5;  // between looks while no surface flies
 
 }  // namespace
 
-void Engine::RunFrameLoopOver(const std::function<std::vector<Engine*>()>& flying) {
+void RunFrameLoop(RunFlags& flags, const FrameLoop& loop) {
   for (;;) {
-    const std::vector<Engine*> engines = flying();
-    if (flags_.StopRequested) return;
+    const std::vector<Engine*> engines = loop.flying();
+    if (flags.StopRequested) return;
+    if (loop.goesOn && !loop.goesOn()) return;
+    // The stop, the parent's end and being seen again all come as events.
+    if (loop.seen && !loop.seen()) {
+      WaitForEvents(kUnseenWait);
+      continue;
+    }
     if (engines.empty()) {
       WaitForEvents(kIdleSeconds);
       continue;
@@ -21,11 +27,10 @@ void Engine::RunFrameLoopOver(const std::function<std::vector<Engine*>()>& flyin
     // A close handled inside one engine's present stops the others too: they
     // share the run flags, and ShowImage draws nothing once a stop is asked.
     for (Engine* engine : engines) {
-      if (flags_.StopRequested) break;
+      if (flags.StopRequested) break;
       engine->NextFrame();
     }
-    if (FrameDelay > 0.0f) FrameWait(FrameDelay);
-    YieldAfterPass();
+    engines.front()->EndPass();
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the full-screen show remembers of the mouse while it decides whether
-// the user wants the show to end.
+// the user wants the show to end. The process keeps one (in Program): the
+// last counted position and the open counting period carry over from one
+// test run of the settings dialog to the next; each run starts its count at 0.
 #include <cstdint>
 
 namespace orbelune {
@@ -11,7 +13,5 @@ struct ExitState {
   float LastMouseY = 0.0f;
   std::int32_t FirstMoveTime = 0;  // whole clock second of the period's first move; 0: none
 };
-
-ExitState& TheExitState();
 
 }  // namespace orbelune

@@ -1,11 +1,13 @@
 #pragma once
 // An engine with everything a host lends it: a window that keeps what is
 // presented, a text canvas and the run flags.
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/screen_capture.h"
+#include "engine/frame_loop.h"
+#include "support/screen_capture.h"
 #include "platform/text_canvas.h"
 #include "settings/settings_file.h"
 
@@ -38,6 +40,13 @@ inline Settings AtSpeed(std::int16_t speed) {
   Settings s;
   s.Playspeed = speed;
   return s;
+}
+
+// The frame loop over one engine, as the preview and the daemon's mode run it.
+inline void RunAlone(RunFlags& flags, Engine& engine, std::function<bool()> goesOn = {},
+                     std::function<bool()> seen = {}) {
+  RunFrameLoop(flags, FrameLoop{[&engine] { return std::vector<Engine*>{&engine}; },
+                                std::move(goesOn), std::move(seen)});
 }
 
 struct EngineRig {

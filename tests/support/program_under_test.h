@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "preview_host/child_process.h"
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 namespace orbelune::test {

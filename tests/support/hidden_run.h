@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "preview_host/child_process.h"
+#include "support/child_process.h"
 
 namespace orbelune::test {
 
