@@ -15,6 +15,7 @@
 
 #include "show_x11/attacks.h"
 #include "show_x11/show_fixture.h"
+#include "support/screen_checks.h"
 
 namespace orbelune::test {
 namespace {
@@ -88,6 +89,26 @@ TEST_F(StayOnTopTest, AnInputShapeIsTakenOff) {
   const xcb_rectangle_t whole = *xcb_shape_get_rectangles_rectangles(input.get());
   EXPECT_EQ(whole.width, x_.screenWidth());
   EXPECT_EQ(whole.height, x_.screenHeight());
+  ExpectHeldAndEnd();
+}
+
+// Another program redirects the show (Composite, manually): its pixels go to
+// a picture only that program sees. The desktop stays hidden, and the lock
+// holds; when the program lets go, the show is seen again.
+TEST_F(StayOnTopTest, AShowRedirectedOffTheScreenLeavesTheDesktopHidden) {
+  StartShow();
+  {
+    XClient other;
+    xcb_composite_redirect_window(other.get(), static_cast<xcb_window_t>(window_),
+                                  XCB_COMPOSITE_REDIRECT_MANUAL);
+    other.Sync();
+    const int shown = DesktopShown(0.05);
+    std::printf("[ figure ] RedirectsItOffTheScreen: %d of %d pixels of the desktop shown\n", shown,
+                x_.screenWidth() * x_.screenHeight());
+    EXPECT_EQ(shown, 0) << "the desktop shows";
+  }
+  EXPECT_TRUE(WatchFlight(x_, 30).Seen()) << "the show is not seen again";
+  EXPECT_TRUE(x_.IsOnTop(static_cast<xcb_window_t>(window_))) << "another window is over the show";
   ExpectHeldAndEnd();
 }
 

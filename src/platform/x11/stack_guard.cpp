@@ -9,7 +9,10 @@
 // ordinary window, but not one others cannot cover: any client may ask for
 // it and put windows of its own into it, and a compositing manager draws the
 // whole screen there, so a show in it would fight the desktop's compositor.
-// Keeping the show's own windows on top works with and without one.
+// Keeping the show's own windows on top works with and without one. For the
+// same reason a show redirected off the screen is covered, not moved there:
+// the desktop stays hidden and the lock holds, only the animation is lost
+// while the redirection lasts.
 #include "platform/x11/stack_guard.h"
 
 #include <xcb/xcb.h>
@@ -20,8 +23,11 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
+#include "platform/x11/black_cover.h"
 #include "platform/x11/qt_connection.h"
+#include "platform/x11/redirect_check.h"
 #include "platform/x11/whole_shape.h"
 #include "platform/x11/x_connection.h"
 #include "platform/x11/x_reply.h"
@@ -44,6 +50,8 @@ Place NativePlace(const KeptWindow& k) {
                static_cast<std::uint16_t>(px(k.place.width())),
                static_cast<std::uint16_t>(px(k.place.height()))};
 }
+
+constexpr int kRedirectLookMs = 16;  // a frame
 
 bool Contains(const std::vector<xcb_window_t>& list, xcb_window_t w) {
   return std::find(list.begin(), list.end(), w) != list.end();
@@ -69,6 +77,11 @@ struct StackGuard::Impl {
       Learn();
       Drain();
     });
+    const auto root = std::find(roots.begin(), roots.end(), x.root());
+    redirect.emplace(x.get(), static_cast<int>(root - roots.begin()));
+    redirectLook.setInterval(kRedirectLookMs);
+    QObject::connect(&redirectLook, &QTimer::timeout, &context, [this] { FollowRedirection(); });
+    redirectLook.start();
   }
 
   // Our windows now: those kept in place, and every other visible window of
@@ -96,7 +109,39 @@ struct StackGuard::Impl {
       const auto id = static_cast<xcb_window_t>(w->winId());
       if (!Contains(ours, id)) above.push_back(id);
     }
+    for (const Covered& k : covers) ours.push_back(k.cover->id());
     ours.insert(ours.end(), above.begin(), above.end());
+  }
+
+  bool Cover(xcb_window_t w) const {
+    return std::any_of(covers.begin(), covers.end(), [w](const Covered& k) { return k.cover->id() == w; });
+  }
+
+  // A kept window whose pixels another program keeps off the screen gets a
+  // black cover over it (and a fresh one when the cover is taken too); the
+  // cover goes when the window is seen again. The server tells nobody of a
+  // redirection: the windows are asked every frame.
+  void FollowRedirection() {
+    xcb_connection_t* c = ToolkitConnection();
+    if (!c || !redirect) return;
+    bool changed = false;
+    std::vector<Covered> now;
+    for (const Place& p : places) {
+      auto it = std::find_if(covers.begin(), covers.end(), [&](const Covered& k) { return k.kept == p.window; });
+      const bool hidden = redirect->KeptOff(p.window);
+      if (hidden && (it == covers.end() || redirect->KeptOff(it->cover->id()))) {
+        now.push_back({p.window, std::make_unique<BlackCover>(c, x.root(), p.x, p.y, p.width, p.height)});
+        changed = true;
+      } else if (hidden) {
+        now.push_back(std::move(*it));
+      } else {
+        changed = changed || it != covers.end();
+      }
+    }
+    covers = std::move(now);
+    if (!changed) return;
+    Learn();
+    Raise();
   }
 
   const Place* Kept(xcb_window_t w) const {
@@ -204,7 +249,7 @@ struct StackGuard::Impl {
       XReply<xcb_get_window_attributes_reply_t> a(
           xcb_get_window_attributes_reply(c, asked[static_cast<std::size_t>(i - firstKept)], nullptr));
       const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-      if (Kept(children[i])) {
+      if (Kept(children[i]) || Cover(children[i])) {
         well = well && !dialogSeen;
       } else if (Contains(above, children[i])) {
         dialogSeen = dialogSeen || viewable;
@@ -235,11 +280,7 @@ struct StackGuard::Impl {
       PaintBlackFirst(c, p.window);
       xcb_map_window(c, p.window);
     }
-    for (const xcb_window_t w : above) {
-      const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
-      xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
-    }
-    xcb_flush(c);
+    RaiseCoversAndAbove(c);
   }
 
   // Kept windows on top, the program's others above them; nothing asked.
@@ -248,6 +289,13 @@ struct StackGuard::Impl {
     if (!c || places.empty()) return;
     const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
     for (const Place& p : places) xcb_configure_window(c, p.window, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    RaiseCoversAndAbove(c);
+  }
+
+  // Over the kept windows: their covers, then the program's other windows.
+  void RaiseCoversAndAbove(xcb_connection_t* c) {
+    const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
+    for (const Covered& k : covers) xcb_configure_window(c, k.cover->id(), XCB_CONFIG_WINDOW_STACK_MODE, &mode);
     for (const xcb_window_t w : above) xcb_configure_window(c, w, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
     xcb_flush(c);
   }
@@ -273,7 +321,14 @@ struct StackGuard::Impl {
   std::vector<Place> places;
   std::vector<xcb_window_t> ours, above;
   std::vector<xcb_window_t> shapesWatched;
+  struct Covered {
+    xcb_window_t kept;
+    std::unique_ptr<BlackCover> cover;
+  };
+  std::vector<Covered> covers;
+  std::optional<RedirectCheck> redirect;
   QObject context;  // ends the queued calls with the guard
+  QTimer redirectLook;
   std::unique_ptr<QSocketNotifier> notifier;
 };
 

@@ -9,7 +9,9 @@
 // root window and our windows' places, and the moment anything changes, in
 // the next yield, puts ours back: in their places, children of the root,
 // whole rectangles without a border, mapped, above everything else, with the
-// program's other windows (the password dialog) above them.
+// program's other windows (the password dialog) above them. A window that
+// another program redirects off the screen (Composite) cannot be given back:
+// a black window covers it until the redirection ends.
 #include <QRect>
 #include <functional>
 #include <memory>
