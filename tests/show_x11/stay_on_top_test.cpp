@@ -8,10 +8,13 @@
 // still ends the show.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "show_x11/attacks.h"
 #include "show_x11/show_fixture.h"
@@ -22,7 +25,7 @@ namespace {
 
 constexpr const char* kPassword = "sesame";
 
-class StayOnTopTest : public ShowTest, public ::testing::WithParamInterface<Attack> {
+class CoveredShowTest : public ShowTest {
  protected:
   void SetUp() override {
     SetPassword(kPassword);
@@ -54,6 +57,8 @@ class StayOnTopTest : public ShowTest, public ::testing::WithParamInterface<Atta
   }
   xcb_window_t desktop_ = 0;
 };
+
+class StayOnTopTest : public CoveredShowTest, public ::testing::WithParamInterface<Attack> {};
 
 TEST_P(StayOnTopTest, TheDesktopShowsNoLongerThanAFrameOrTwo) {
   StartShow();
@@ -111,6 +116,50 @@ TEST_F(StayOnTopTest, AShowRedirectedOffTheScreenLeavesTheDesktopHidden) {
   EXPECT_TRUE(x_.IsOnTop(static_cast<xcb_window_t>(window_))) << "another window is over the show";
   ExpectHeldAndEnd();
 }
+
+// Attacks that go on: windows mapped over the show as fast as the server
+// takes them, or a window in the Composite overlay, which is drawn over every
+// ordinary window. While one lasts, screenshots seldom show the desktop.
+struct Flood {
+  const char* name;
+  void (*step)(Attacker& a, XClient& x);  // repeated until the flood ends
+};
+
+class FloodTest : public CoveredShowTest, public ::testing::WithParamInterface<Flood> {};
+
+TEST_P(FloodTest, SeldomShowsTheDesktop) {
+  StartShow();
+  std::atomic<bool> flooding{true};
+  std::thread attacker([&] {
+    XClient x;
+    Attacker a(x);
+    while (flooding) GetParam().step(a, x);
+  });
+  int shots = 0, green = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < end) {
+    green += GreenPixels(x_.Capture()) > 0;
+    ++shots;
+  }
+  flooding = false;
+  attacker.join();
+  std::printf("[ figure ] %s: the desktop in %d of %d screenshots\n", GetParam().name, green, shots);
+  EXPECT_LE(green * 5, shots) << "the desktop shows in " << green << " of " << shots << " screenshots";
+  ExpectHeldAndEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByAnotherProgram, FloodTest,
+    ::testing::Values(Flood{"OverrideRedirectWindowsInATightLoop",
+                            [](Attacker& a, XClient& x) {
+                              a.Window(0, 0, x.screenWidth(), x.screenHeight(), true);
+                            }},
+                      Flood{"WindowsOnTheCompositeOverlay",
+                            [](Attacker& a, XClient&) {
+                              a.OverlayWindow();
+                              SleepSeconds(0.1);
+                            }}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StayOnTopTest, ThePasswordDialogStaysOverTheShowWhenTheShowIsLowered) {
   StartShow();

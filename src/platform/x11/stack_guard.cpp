@@ -9,10 +9,14 @@
 // ordinary window, but not one others cannot cover: any client may ask for
 // it and put windows of its own into it, and a compositing manager draws the
 // whole screen there, so a show in it would fight the desktop's compositor.
-// Keeping the show's own windows on top works with and without one. For the
-// same reason a show redirected off the screen is covered, not moved there:
-// the desktop stays hidden and the lock holds, only the animation is lost
-// while the redirection lasts.
+// Keeping the show's own windows on top works with and without one. The
+// overlay serves only as a refuge: while another program has windows in it,
+// or floods the screen with new windows faster than any raise can follow, a
+// black cover of ours stands in it (OverlayCover), and goes a second after
+// the attack. A show redirected off the screen is covered the same way, by
+// a black window over it: the desktop stays hidden and the lock holds; only
+// the animation (and, in the overlay, the password dialog) cannot be seen
+// while an attack lasts.
 #include "platform/x11/stack_guard.h"
 
 #include <xcb/xcb.h>
@@ -23,9 +27,11 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "platform/x11/black_cover.h"
+#include "platform/x11/overlay_cover.h"
 #include "platform/x11/qt_connection.h"
 #include "platform/x11/redirect_check.h"
 #include "platform/x11/whole_shape.h"
@@ -52,6 +58,13 @@ Place NativePlace(const KeptWindow& k) {
 }
 
 constexpr int kRedirectLookMs = 16;  // a frame
+// More new windows than this in a tenth of a second are a flood; the overlay
+// cover stays until neither a flood nor a window in the overlay has been
+// seen for a second.
+constexpr int kFloodMaps = 20;
+constexpr auto kFloodSpan = std::chrono::milliseconds(100);
+constexpr auto kCalm = std::chrono::seconds(1);
+using Clock = std::chrono::steady_clock;
 
 bool Contains(const std::vector<xcb_window_t>& list, xcb_window_t w) {
   return std::find(list.begin(), list.end(), w) != list.end();
@@ -62,6 +75,8 @@ bool Contains(const std::vector<xcb_window_t>& list, xcb_window_t w) {
 struct StackGuard::Impl {
   explicit Impl(KeptWindows k) : kept(std::move(k)) {
     if (!x || !ToolkitConnection()) return;
+    // Before the roots are watched: finding it makes and unmakes it.
+    overlay = FindOverlay(x.get(), x.root());
     for (auto s = xcb_setup_roots_iterator(xcb_get_setup(x.get())); s.rem; xcb_screen_next(&s)) {
       const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
       xcb_change_window_attributes(x.get(), s.data->root, XCB_CW_EVENT_MASK, &mask);
@@ -80,7 +95,10 @@ struct StackGuard::Impl {
     const auto root = std::find(roots.begin(), roots.end(), x.root());
     redirect.emplace(x.get(), static_cast<int>(root - roots.begin()));
     redirectLook.setInterval(kRedirectLookMs);
-    QObject::connect(&redirectLook, &QTimer::timeout, &context, [this] { FollowRedirection(); });
+    QObject::connect(&redirectLook, &QTimer::timeout, &context, [this] {
+      FollowRedirection();
+      EndOverlayCoverWhenCalm();
+    });
     redirectLook.start();
   }
 
@@ -184,6 +202,67 @@ struct StackGuard::Impl {
     }
   }
 
+  static bool Created(const xcb_generic_event_t* event) {
+    return event->response_type == XCB_CREATE_NOTIFY;
+  }
+
+  // The overlay taken by another program, a window of another program in it,
+  // or one more window of a flood.
+  bool Threat(const xcb_generic_event_t* event) {
+    const xcb_window_t about = event->response_type == XCB_CREATE_NOTIFY
+                                   ? reinterpret_cast<const xcb_create_notify_event_t*>(event)->window
+                                   : About(event);
+    if (overlay == XCB_WINDOW_NONE || about == XCB_WINDOW_NONE) return false;
+    if (overlayCover && about == overlayCover->id()) return false;
+    if (about == overlay) return event->response_type == XCB_MAP_NOTIFY;
+    if (event->response_type == XCB_CREATE_NOTIFY &&
+        reinterpret_cast<const xcb_create_notify_event_t*>(event)->parent == overlay)
+      return true;
+    if (event->response_type != XCB_MAP_NOTIFY || Contains(ours, about)) return false;
+    if (reinterpret_cast<const xcb_map_notify_event_t*>(event)->event == overlay) return true;
+    const auto now = Clock::now();
+    if (now - floodStart > kFloodSpan) {
+      floodStart = now;
+      floodMaps = 0;
+    }
+    return ++floodMaps > kFloodMaps;
+  }
+
+  void Threatened() {
+    lastThreat = Clock::now();
+    if (!overlayCover) {
+      const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data;
+      for (auto s = xcb_setup_roots_iterator(xcb_get_setup(x.get())); s.rem; xcb_screen_next(&s))
+        if (s.data->root == x.root()) screen = s.data;
+      overlayCover = std::make_unique<OverlayCover>(x.get(), x.root(), screen->width_in_pixels,
+                                                    screen->height_in_pixels);
+    }
+    overlayCover->Raise();
+  }
+
+  void EndOverlayCoverWhenCalm() {
+    if (!overlayCover || Clock::now() - lastThreat <= kCalm) return;
+    if (OthersInOverlay())
+      lastThreat = Clock::now();
+    else
+      overlayCover.reset();
+  }
+
+  bool OthersInOverlay() {
+    xcb_connection_t* c = x.get();
+    XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, overlay), nullptr));
+    if (!tree) return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    for (int i = 0; i < count; ++i) {
+      if (children[i] == overlayCover->id()) continue;
+      XReply<xcb_get_window_attributes_reply_t> a(
+          xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr));
+      if (a && a->map_state == XCB_MAP_STATE_VIEWABLE) return true;
+    }
+    return false;
+  }
+
   // Another program's window mapped, moved or restacked, maybe over ours:
   // ours go back on top at once, asking nothing, since under a flood of
   // windows every round trip would be a moment with one over the show. A
@@ -191,6 +270,8 @@ struct StackGuard::Impl {
   void Drain() {
     bool rose = false, oursChanged = false;
     while (XReply<xcb_generic_event_t> event{xcb_poll_for_event(x.get())}) {
+      if (!Stacking(event.get()) && !Created(event.get())) continue;
+      if (Threat(event.get())) Threatened();
       if (!Stacking(event.get())) continue;
       const xcb_window_t about = About(event.get());
       if (about != XCB_WINDOW_NONE && !Contains(ours, about))
@@ -327,6 +408,10 @@ struct StackGuard::Impl {
   };
   std::vector<Covered> covers;
   std::optional<RedirectCheck> redirect;
+  xcb_window_t overlay = XCB_WINDOW_NONE;  // the Composite overlay window, where there is one
+  std::unique_ptr<OverlayCover> overlayCover;  // while threatened
+  Clock::time_point lastThreat{}, floodStart{};
+  int floodMaps = 0;
   QObject context;  // ends the queued calls with the guard
   QTimer redirectLook;
   std::unique_ptr<QSocketNotifier> notifier;
