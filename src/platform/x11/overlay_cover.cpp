@@ -18,11 +18,20 @@ xcb_window_t HoldOverlay(xcb_connection_t* c, xcb_window_t root) {
   return overlay ? overlay->overlay_win : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
+void WatchChildren(xcb_connection_t* c, xcb_window_t overlay) {
+  const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_change_window_attributes(c, overlay, XCB_CW_EVENT_MASK, &mask);
+}
+
 }  // namespace
 
 xcb_window_t FindOverlay(xcb_connection_t* c, xcb_window_t root) {
   const xcb_window_t overlay = HoldOverlay(c, root);
-  if (overlay != XCB_WINDOW_NONE) xcb_composite_release_overlay_window(c, root);
+  if (overlay == XCB_WINDOW_NONE) return overlay;
+  // Held by a compositing manager, it stays, and windows put into it are
+  // seen coming; held by nobody else, it goes with the watch.
+  WatchChildren(c, overlay);
+  xcb_composite_release_overlay_window(c, root);
   xcb_flush(c);
   return overlay;
 }
@@ -37,8 +46,7 @@ OverlayCover::OverlayCover(xcb_connection_t* c, xcb_window_t root, std::uint16_t
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
                     XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
   // Its other children are seen coming, to be covered again.
-  const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_change_window_attributes(c, overlay_, XCB_CW_EVENT_MASK, &mask);
+  WatchChildren(c, overlay_);
   xcb_map_window(c, id_);
   xcb_flush(c);
 }
