@@ -96,6 +96,7 @@ struct StackGuard::Impl {
     redirect.emplace(x.get(), static_cast<int>(root - roots.begin()));
     redirectLook.setInterval(kRedirectLookMs);
     QObject::connect(&redirectLook, &QTimer::timeout, &context, [this] {
+      Learn();  // a window shown since the last change has its shape watched
       FollowRedirection();
       EndOverlayCoverWhenCalm();
     });
@@ -268,6 +269,9 @@ struct StackGuard::Impl {
   // windows every round trip would be a moment with one over the show. A
   // change to one of ours (or a shape change) is looked into.
   void Drain() {
+    // Which windows are ours decides what an event asks for; windows of
+    // ours come and go (the dialog, monitors), so they are learned first.
+    Learn();
     bool rose = false, oursChanged = false;
     while (XReply<xcb_generic_event_t> event{xcb_poll_for_event(x.get())}) {
       if (!Stacking(event.get()) && !Created(event.get())) continue;
@@ -280,7 +284,6 @@ struct StackGuard::Impl {
         oursChanged = true;
     }
     if (!rose && !oursChanged) return;
-    Learn();
     if (rose) Raise();
     if (oursChanged && !InPlace()) Restore();
     // Once more from the event loop: the replies that InPlace waited for
