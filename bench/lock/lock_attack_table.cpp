@@ -7,6 +7,10 @@
 // assert the repairs, this prints the figures.
 //
 //   DISPLAY=:N lock_attack_table [ATTACK ...]     # all attacks without names
+//   LOCK_DESKTOP="1024x768+0+0 800x600+1024+0" ... # the desktop over these
+//                                                    # monitors only (a screen
+//                                                    # of several is larger
+//                                                    # than they are)
 //
 // One line an attack: the desktop's time visible after the one-shot attack,
 // and over the sustained one (in ms and as a share of it), the longest single
@@ -17,8 +21,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,19 +42,44 @@ constexpr auto kOneShotWatch = std::chrono::milliseconds(1000);
 constexpr auto kSustained = std::chrono::seconds(5);
 constexpr auto kEvery = std::chrono::milliseconds(100);
 
+struct Area {
+  int x, y, width, height;
+};
+
+// The monitors' areas of LOCK_DESKTOP, or the whole screen.
+std::vector<Area> DesktopAreas(const XClient& screen) {
+  std::vector<Area> areas;
+  const char* text = std::getenv("LOCK_DESKTOP");
+  std::istringstream in(text ? text : "");
+  Area a{};
+  char by = 0, plus1 = 0, plus2 = 0;
+  while (in >> a.width >> by >> a.height >> plus1 >> a.x >> plus2 >> a.y) areas.push_back(a);
+  if (areas.empty()) areas.push_back({0, 0, screen.screenWidth(), screen.screenHeight()});
+  return areas;
+}
+
+// Green pixels inside the areas: what the show should cover.
+int DesktopShown(const Screenshot& s, const std::vector<Area>& areas) {
+  int n = 0;
+  for (const Area& a : areas)
+    for (int y = a.y; y < a.y + a.height && y < s.height; ++y)
+      for (int x = a.x; x < a.x + a.width && x < s.width; ++x) n += (s.at(x, y) & 0xFFFFFF) == kGreen;
+  return n;
+}
+
 struct Seen {
   double visibleMs = 0, longestMs = 0;
   int shots = 0;
 };
 
 // Screenshots until `end`: each one that shows green counts until the next.
-Seen Watch(XClient& screen, Clock::time_point end) {
+Seen Watch(XClient& screen, const std::vector<Area>& areas, Clock::time_point end) {
   Seen seen;
   bool green = false;
   double stretch = 0;
   auto last = Clock::now();
   while (Clock::now() < end) {
-    const bool now = GreenPixels(screen.Capture()) > 0;
+    const bool now = DesktopShown(screen.Capture(), areas) > 0;
     const auto t = Clock::now();
     const double ms = std::chrono::duration<double, std::milli>(t - last).count();
     if (green) {
@@ -97,7 +128,7 @@ class Bench {
   Bench() {
     RequirePassword(home_, "sesame");
     Attacker a(screen_);
-    desktop_ = a.Window(0, 0, screen_.screenWidth(), screen_.screenHeight(), false);
+    for (const Area& d : areas_) desktop_ = a.Window(d.x, d.y, d.width, d.height, false);
   }
 
   bool EnsureShow() {
@@ -105,13 +136,14 @@ class Bench {
     show_ = std::make_unique<ShowProcess>(home_, std::vector<std::string>{"/s"});
     for (int i = 0; i < 200; ++i) {
       const xcb_window_t w = screen_.FindByName("Orbelune");
-      if (w && screen_.IsViewable(w) && GreenPixels(screen_.Capture()) == 0) {
+      if (w && screen_.IsViewable(w) && DesktopShown(screen_.Capture(), areas_) == 0) {
         SleepSeconds(1.0);
         return true;
       }
       SleepSeconds(0.05);
     }
-    std::fprintf(stderr, "the show did not come up: %s\n", show_->ErrorOutput().c_str());
+    std::fprintf(stderr, "the show did not come up (%d desktop pixels shown): %s\n",
+                 DesktopShown(screen_.Capture(), areas_), show_->ErrorOutput().c_str());
     return false;
   }
 
@@ -137,7 +169,7 @@ class Bench {
       // What it made stays until the watch ends.
       std::this_thread::sleep_until(end);
     });
-    const Seen seen = Watch(screen_, end);
+    const Seen seen = Watch(screen_, areas_, end);
     attacker.join();
     SleepSeconds(0.3);
     return seen;
@@ -152,6 +184,7 @@ class Bench {
  private:
   TempDir home_;
   XClient screen_;
+  std::vector<Area> areas_ = DesktopAreas(screen_);
   xcb_window_t desktop_ = 0;
   std::unique_ptr<ShowProcess> show_;
 };
