@@ -25,12 +25,6 @@ inline constexpr int SM_CYSCREEN = 1;
 // The primary screen's size in pixels.
 int GetSystemMetrics(int index);
 
-inline constexpr unsigned SPI_SETSCREENSAVERRUNNING = 97;
-// With SPI_SETSCREENSAVERRUNNING, 1 makes the show window hold keyboard and
-// pointer so that no other program gets input; 0 lets them go. Non-zero on
-// success.
-int SystemParametersInfoA(unsigned action, unsigned param, void* value, unsigned winIni);
-
 // The client rectangle of a window (left and top 0). Returns 0 and leaves
 // `rect` alone when the handle names no window.
 int GetClientRect(HWND window, RECT& rect);

@@ -7,6 +7,7 @@
 
 #include "core/error_trap.h"
 #include "core/runtime_error.h"
+#include "hosts/session_lock_note.h"
 #include "hosts/show_state.h"
 #include "hosts/start_show.h"
 #include "platform/app_path.h"
@@ -49,6 +50,8 @@ void ChangeScreenSaverPassword(HWND parent) {
            MB_OK, kProgramTitle, parent);
     return;
   }
+  // Before the dialog: whether the password will lock this session at all.
+  if (const auto note = SessionLockNote()) std::fprintf(stderr, "orbelune: %s\n", note->c_str());
   PwdChangePasswordA("SCRSAVE", parent, 0, 0);
 }
 

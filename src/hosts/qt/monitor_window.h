@@ -11,7 +11,7 @@
 #include "hosts/other_monitors.h"
 #include "hosts/show_areas.h"
 #include "platform/gdi.h"
-#include "platform/own_window_watch.h"
+#include "platform/linux/own_window_watch.h"
 #include "platform/qt/covered_window.h"
 
 class QScreen;

@@ -11,18 +11,19 @@
 
 #include "hosts/show_form.h"
 #include "hosts/show_run.h"
-#include "hosts/win32/logged_window_surface.h"
-#include "hosts/win32/monitor_list.h"
-#include "hosts/win32/monitor_window.h"
-#include "hosts/win32/show_input.h"
 #include "platform/gdi.h"
 #include "platform/password.h"
 #include "platform/pointer.h"
 #include "platform/screen_saver_window.h"
+#include "process/program.h"
+// The Win32 API's headers come last: their macros would rewrite ours.
+#include "hosts/win32/logged_window_surface.h"
+#include "hosts/win32/monitor_list.h"
+#include "hosts/win32/monitor_window.h"
+#include "hosts/win32/show_input.h"
 #include "platform/win32/message_pump.h"
 #include "platform/win32/window_class.h"
 #include "platform/win32/windows_api.h"
-#include "process/program.h"
 
 namespace orbelune {
 namespace {

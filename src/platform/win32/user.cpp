@@ -12,10 +12,6 @@ int ShowCursor(bool show) { return ::ShowCursor(show ? TRUE : FALSE); }
 
 int GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
 
-int SystemParametersInfoA(unsigned action, unsigned param, void* value, unsigned winIni) {
-  return ::SystemParametersInfoA(action, param, value, winIni);
-}
-
 int GetClientRect(HWND window, RECT& rect) {
   ::RECT client{};
   if (!::GetClientRect(win32::Native(window), &client)) return 0;
