@@ -5,7 +5,8 @@
 #                                    the program (scripts/run.sh)
 #   scripts/install-deps.sh [--test] that, and everything the tests use
 #                                    (scripts/test.sh): test libraries, X
-#                                    servers and tools, Wayland compositors
+#                                    servers and tools, X compositing managers
+#                                    (xcompmgr, picom), Wayland compositors
 #                                    (weston, sway) with Xwayland, the
 #                                    toolkit's Wayland platform (qt6-wayland),
 #                                    wtype and grim that type into sway and
@@ -36,11 +37,12 @@ case "$release" in
 esac
 RUN_PACKAGES="cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libpam0g-dev
-  libxcb1-dev libxcb-shm0-dev libfontconfig-dev libcrypt-dev libwebp-dev $LIBERATION
+  libxcb1-dev libxcb-shm0-dev libxcb-shape0-dev libxcb-composite0-dev libxcb-res0-dev
+  libfontconfig-dev libcrypt-dev libwebp-dev $LIBERATION
   libwayland-dev libxkbcommon-dev wayland-protocols librust-wayland-protocols-dev
   dpkg-dev file"
 TEST_PACKAGES="git libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
-  xvfb xauth xdotool x11-utils imagemagick openbox
+  xvfb xauth xdotool x11-utils imagemagick openbox xcompmgr picom
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   xscreensaver xscreensaver-data
   desktop-file-utils appstream man-db lintian dbus-x11 weston xwayland

@@ -26,6 +26,18 @@ void OtherMonitors::PlaceOthers() {
   for (auto& w : others_) w->Place();
 }
 
+void OtherMonitors::MakeAgainWhatWentAway() {
+  for (auto& w : others_) {
+    if (!w->Gone()) continue;
+    const ShowArea area = w->Area();
+    w.reset();
+    w = make_(area);
+    w->Build(share_());
+    w->ShowOver();
+    w->Place();
+  }
+}
+
 void OtherMonitors::ReleaseOthers() {
   running_ = false;
   for (auto& w : others_) w->Release();
@@ -57,6 +69,7 @@ std::vector<Engine*> OtherMonitors::Follow(const std::optional<std::vector<Monit
       others_.back()->Place();
     }
   }
+  if (running_) MakeAgainWhatWentAway();
   std::vector<Engine*> flying;
   for (auto& w : others_) {
     Engine* e = w->Flying();

@@ -32,6 +32,9 @@ class OtherMonitorWindow {
   virtual Engine* Flying() = 0;  // its engine while it flies, else null
   virtual void Pace(bool on) = 0;
   virtual void Release() = 0;
+  // Another program destroyed its window: it is made again, with a fresh
+  // flight, before the next pass.
+  virtual bool Gone() const { return false; }
 };
 
 class OtherMonitors {
@@ -63,6 +66,8 @@ class OtherMonitors {
                               bool leadPaces);
 
  private:
+  void MakeAgainWhatWentAway();
+
   MakeWindow make_;
   std::function<FlightShare()> share_;
   std::vector<ShowArea> areas_;                               // the lead first

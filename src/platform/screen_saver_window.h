@@ -36,7 +36,9 @@ bool WaitForScreenSaverGrab();
 // words; nothing when it can. A Wayland compositor keeps them for itself and
 // gives no ordinary program a way to hold them: a window of its own has them
 // only while the compositor lets it, and a grab through Xwayland holds only
-// the input that reaches X clients.
+// the input that reaches X clients. On an X server both are taken here and
+// kept for the show (tried for a few seconds while another program holds
+// either); only then does the show cover the screen.
 std::optional<std::string> WhyInputCannotBeHeld();
 
 }  // namespace orbelune

@@ -3,7 +3,7 @@
 # (scripts/monitor-rig.sh, display ORBELUNE_MONITORS_DISPLAY), on a green
 # desktop: both monitors covered and animating with no green anywhere, the
 # second monitor turned off and on again during the show and covered again,
-# and a click on the second monitor or a key after the pointer went there
+# its window destroyed by another program and made again, and a click on the second monitor or a key after the pointer went there
 # ending the show. Arguments: the command that runs the program (the Linux
 # program, or the wine runner and orbelune.scr). Exit 77: no rig.
 set -eu
@@ -91,6 +91,17 @@ xrandr --output DUMMY1 --mode 800x600_60 --pos 1024x0
 covered "$SECOND" || fail "the second monitor, on again, shows the desktop"
 animating "$SECOND" || fail "the second monitor, on again, does not animate"
 
+# Another program destroys the second monitor's window: it is made again
+# (the Linux program's; Wine's windows are Wine's).
+if [ -z "$wine" ]; then
+  monitor="$(xdotool search --name '^Orbelune Monitor$' | head -1)"
+  [ -n "$monitor" ] || fail "no window over the second monitor"
+  xdotool windowclose "$monitor"
+  sleep 0.3
+  covered "$SECOND" || fail "the second monitor's window, destroyed, is not made again"
+  animating "$SECOND" || fail "the second monitor's window, made again, does not animate"
+fi
+
 xdotool mousemove 1300 300
 sleep 0.3
 xdotool click 1
@@ -102,4 +113,4 @@ xdotool mousemove 1300 300
 sleep 0.5
 xdotool key space
 ends || fail "a key after the pointer went to the second monitor does not end the show"
-echo "both monitors covered and animating, the second followed off and on, input on either ends the show"
+echo "both monitors covered and animating, the second followed off and on and its window made again, input on either ends the show"

@@ -2,10 +2,14 @@
 // Another program of the display trying to bring the desktop back over the
 // show, with requests any client may make: its windows are green, as the
 // desktop under the show is, so every green pixel on the screen is desktop.
+#include <xcb/composite.h>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "support/x_client.h"
@@ -35,8 +39,41 @@ class Attacker {
     x_.Sync();
     return w;
   }
+  // A green window inside the Composite overlay window, which is drawn over
+  // every ordinary window.
+  xcb_window_t OverlayWindow() {
+    xcb_connection_t* c = x_.get();
+    std::unique_ptr<xcb_composite_get_overlay_window_reply_t, decltype(&std::free)> overlay(
+        xcb_composite_get_overlay_window_reply(c, xcb_composite_get_overlay_window(c, x_.root()), nullptr),
+        &std::free);
+    if (!overlay) return XCB_WINDOW_NONE;
+    const xcb_window_t w = xcb_generate_id(c);
+    const std::uint32_t values[] = {kGreen, 1u};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, overlay->overlay_win, 0, 0,
+                      static_cast<std::uint16_t>(x_.screenWidth()),
+                      static_cast<std::uint16_t>(x_.screenHeight()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c, w);
+    x_.Sync();
+    return w;
+  }
   void Configure(xcb_window_t w, std::uint16_t mask, std::vector<std::uint32_t> values) {
     xcb_configure_window(x_.get(), w, mask, values.data());
+    x_.Sync();
+  }
+  // Input that nobody typed, sent to the window's maker (SendEvent): a key,
+  // a button or a move (`type`, with `detail` the key code or button) at
+  // x, y in the window.
+  void SendInput(xcb_window_t w, std::uint8_t type, std::uint8_t detail, int x, int y) {
+    xcb_key_press_event_t e{};  // buttons and moves have the same layout
+    e.response_type = type;
+    e.detail = detail;
+    e.root = x_.root();
+    e.event = w;
+    e.event_x = e.root_x = static_cast<std::int16_t>(x);
+    e.event_y = e.root_y = static_cast<std::int16_t>(y);
+    e.same_screen = 1;
+    xcb_send_event(x_.get(), 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
     x_.Sync();
   }
 
@@ -50,7 +87,7 @@ struct Attack {
 };
 
 // The attacks, each on a show running over the desktop window `desktop`.
-inline const std::array<Attack, 7> kAttacks{
+inline const std::array<Attack, 9> kAttacks{
     Attack{"ReparentsItIntoAWindowOfItsOwn",
            [](Attacker& a, XClient& x, xcb_window_t show, xcb_window_t) {
              const xcb_window_t box = a.Window(0, 0, 200, 200, false);
@@ -81,6 +118,31 @@ inline const std::array<Attack, 7> kAttacks{
            [](Attacker& a, XClient& x, xcb_window_t, xcb_window_t) {
              a.Window(0, 0, x.screenWidth(), x.screenHeight(), false);
            }},
+    Attack{"CutsItToASquare",
+           [](Attacker&, XClient& x, xcb_window_t show, xcb_window_t) {
+             const xcb_rectangle_t square{0, 0, 100, 100};
+             xcb_shape_rectangles(x.get(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                                  XCB_CLIP_ORDERING_UNSORTED, show, 0, 0, 1, &square);
+             x.Sync();
+           }},
+    Attack{"GivesItAWideGreenBorder",
+           [](Attacker& a, XClient& x, xcb_window_t show, xcb_window_t) {
+             xcb_change_window_attributes(x.get(), show, XCB_CW_BORDER_PIXEL, &kGreen);
+             a.Configure(show, XCB_CONFIG_WINDOW_BORDER_WIDTH, {300});
+           }},
+};
+
+// Attacks that the show can only outlast, not prevent, measured rather than
+// asserted one by one.
+inline const std::array<Attack, 2> kOverlayAttacks{
+    // The show's pixels then go to a picture that only the attacker sees.
+    Attack{"RedirectsItOffTheScreen",
+           [](Attacker&, XClient& x, xcb_window_t show, xcb_window_t) {
+             xcb_composite_redirect_window(x.get(), show, XCB_COMPOSITE_REDIRECT_MANUAL);
+             x.Sync();
+           }},
+    Attack{"PutsAWindowOnTheCompositeOverlay",
+           [](Attacker& a, XClient&, xcb_window_t, xcb_window_t) { a.OverlayWindow(); }},
 };
 
 }  // namespace orbelune::test

@@ -107,6 +107,31 @@ TEST_F(ShowTest, ASecondShowEndsAtOnceWhileOneRuns) {
   ExpectEndsWithin(kEndSeconds);
 }
 
+// Another program takes the selection that marks a running show, naming a
+// window of its own with the show's caption, or the root window, as its
+// owner: no show of ours runs, and a show starts and locks.
+TEST_F(ShowTest, AShowMarkClaimedByAnotherProgramIsNoShow) {
+  SetPassword("sesame");
+  ForeignDisplay other;
+  const xcb_window_t captioned = other.CreateWindow(200, 100);
+  xcb_change_property(other.get(), XCB_PROP_MODE_REPLACE, captioned, XCB_ATOM_WM_NAME,
+                      XCB_ATOM_STRING, 8, 8, "Orbelune");
+  const xcb_atom_t mark = other.Atom("_ORBELUNE_SHOW");
+  for (const xcb_window_t owner : {captioned, other.root()}) {
+    xcb_set_selection_owner(other.get(), owner, mark, XCB_CURRENT_TIME);
+    other.Sync();
+    // The show's caption is taken: the show is known by its flight.
+    show_ = std::make_unique<ShowProcess>(home_, std::vector<std::string>{"/s"});
+    ASSERT_TRUE(WatchFlight(x_, 100).Seen()) << "a claimed mark stopped the lock";
+    ASSERT_TRUE(Xdotool("key x"));
+    ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "no password dialog";
+    ASSERT_TRUE(Xdotool("type --delay 30 sesame"));
+    ASSERT_TRUE(Xdotool("key Return"));
+    ASSERT_TRUE(show_->WaitForExit(kEndSeconds)) << "the show goes on";
+    EXPECT_EQ(show_->status(), 0);
+  }
+}
+
 // Another program's windows with the show's caption: a never-mapped 1 x 1
 // window and a mapped one (a terminal whose title was set so). Neither is a
 // show, and a show starts over them.

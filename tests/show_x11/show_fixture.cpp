@@ -9,6 +9,10 @@ namespace orbelune::test {
 
 void ShowTest::StartShow(ErrorStream errors) {
   show_ = std::make_unique<ShowProcess>(home_, std::vector<std::string>{"/s"}, errors);
+  WaitForShow();
+}
+
+void ShowTest::WaitForShow() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStartSeconds);
   while (std::chrono::steady_clock::now() < deadline && show_->Running()) {
     window_ = FindWindowA("Orbelune");

@@ -21,6 +21,8 @@ class ShowTest : public ::testing::Test {
  protected:
   // Starts /s and waits until its window covers the screen and animates.
   void StartShow(ErrorStream errors = ErrorStream::File);
+  // Waits until the show of show_ covers the screen and animates.
+  void WaitForShow();
   Screenshot Black();
   // Waits until a window with the caption is on the screen (or gone).
   bool WaitForWindow(const char* caption, bool shown, double seconds);

@@ -1,24 +1,31 @@
 // Another program of the display tries to bring the desktop back over a
 // locked show, with requests any client may make: it reparents the show into
 // a window of its own, maps a window over it (an override-redirect one too),
-// lowers, moves or resizes it, raises a window of its own. The desktop is a
+// lowers, moves or resizes it, raises a window of its own, cuts it down with a
+// shape, gives it a wide border in its own colour. The desktop is a
 // green window under the show; after each attack it may show for a frame or
 // two, never longer, the attacker never gets the keyboard, and the password
 // still ends the show.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "show_x11/attacks.h"
 #include "show_x11/show_fixture.h"
+#include "support/screen_checks.h"
 
 namespace orbelune::test {
 namespace {
 
 constexpr const char* kPassword = "sesame";
 
-class StayOnTopTest : public ShowTest, public ::testing::WithParamInterface<Attack> {
+class CoveredShowTest : public ShowTest {
  protected:
   void SetUp() override {
     SetPassword(kPassword);
@@ -51,6 +58,8 @@ class StayOnTopTest : public ShowTest, public ::testing::WithParamInterface<Atta
   xcb_window_t desktop_ = 0;
 };
 
+class StayOnTopTest : public CoveredShowTest, public ::testing::WithParamInterface<Attack> {};
+
 TEST_P(StayOnTopTest, TheDesktopShowsNoLongerThanAFrameOrTwo) {
   StartShow();
   ASSERT_EQ(GreenPixels(x_.Capture()), 0) << "the show does not cover the desktop";
@@ -66,6 +75,91 @@ TEST_P(StayOnTopTest, TheDesktopShowsNoLongerThanAFrameOrTwo) {
 
 INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, StayOnTopTest, ::testing::ValuesIn(kAttacks),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// An empty input shape would let the pointer through the show to the windows
+// under it; it is taken off, as a bounding shape is.
+TEST_F(StayOnTopTest, AnInputShapeIsTakenOff) {
+  StartShow();
+  const auto show = static_cast<xcb_window_t>(window_);
+  xcb_shape_rectangles(x_.get(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                       show, 0, 0, 0, nullptr);
+  x_.Sync();
+  SleepSeconds(0.1);
+  std::unique_ptr<xcb_shape_get_rectangles_reply_t, decltype(&std::free)> input(
+      xcb_shape_get_rectangles_reply(
+          x_.get(), xcb_shape_get_rectangles(x_.get(), show, XCB_SHAPE_SK_INPUT), nullptr),
+      &std::free);
+  ASSERT_TRUE(input);
+  ASSERT_EQ(xcb_shape_get_rectangles_rectangles_length(input.get()), 1) << "the input shape stays";
+  const xcb_rectangle_t whole = *xcb_shape_get_rectangles_rectangles(input.get());
+  EXPECT_EQ(whole.width, x_.screenWidth());
+  EXPECT_EQ(whole.height, x_.screenHeight());
+  ExpectHeldAndEnd();
+}
+
+// Another program redirects the show (Composite, manually): its pixels go to
+// a picture only that program sees. The desktop stays hidden, and the lock
+// holds; when the program lets go, the show is seen again.
+TEST_F(StayOnTopTest, AShowRedirectedOffTheScreenLeavesTheDesktopHidden) {
+  StartShow();
+  {
+    XClient other;
+    xcb_composite_redirect_window(other.get(), static_cast<xcb_window_t>(window_),
+                                  XCB_COMPOSITE_REDIRECT_MANUAL);
+    other.Sync();
+    const int shown = DesktopShown(0.05);
+    std::printf("[ figure ] RedirectsItOffTheScreen: %d of %d pixels of the desktop shown\n", shown,
+                x_.screenWidth() * x_.screenHeight());
+    EXPECT_EQ(shown, 0) << "the desktop shows";
+  }
+  EXPECT_TRUE(WatchFlight(x_, 30).Seen()) << "the show is not seen again";
+  EXPECT_TRUE(x_.IsOnTop(static_cast<xcb_window_t>(window_))) << "another window is over the show";
+  ExpectHeldAndEnd();
+}
+
+// Attacks that go on: windows mapped over the show as fast as the server
+// takes them, or a window in the Composite overlay, which is drawn over every
+// ordinary window. While one lasts, screenshots seldom show the desktop.
+struct Flood {
+  const char* name;
+  void (*step)(Attacker& a, XClient& x);  // repeated until the flood ends
+};
+
+class FloodTest : public CoveredShowTest, public ::testing::WithParamInterface<Flood> {};
+
+TEST_P(FloodTest, SeldomShowsTheDesktop) {
+  StartShow();
+  std::atomic<bool> flooding{true};
+  std::thread attacker([&] {
+    XClient x;
+    Attacker a(x);
+    while (flooding) GetParam().step(a, x);
+  });
+  int shots = 0, green = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < end) {
+    green += GreenPixels(x_.Capture()) > 0;
+    ++shots;
+  }
+  flooding = false;
+  attacker.join();
+  std::printf("[ figure ] %s: the desktop in %d of %d screenshots\n", GetParam().name, green, shots);
+  EXPECT_LE(green * 5, shots) << "the desktop shows in " << green << " of " << shots << " screenshots";
+  ExpectHeldAndEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByAnotherProgram, FloodTest,
+    ::testing::Values(Flood{"OverrideRedirectWindowsInATightLoop",
+                            [](Attacker& a, XClient& x) {
+                              a.Window(0, 0, x.screenWidth(), x.screenHeight(), true);
+                            }},
+                      Flood{"WindowsOnTheCompositeOverlay",
+                            [](Attacker& a, XClient&) {
+                              a.OverlayWindow();
+                              SleepSeconds(0.1);
+                            }}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StayOnTopTest, ThePasswordDialogStaysOverTheShowWhenTheShowIsLowered) {
   StartShow();

@@ -121,6 +121,20 @@ void XClient::UngrabKeyboard() {
   Sync();
 }
 
+bool XClient::GrabPointer() {
+  auto reply = Owned(xcb_grab_pointer_reply(
+      c_,
+      xcb_grab_pointer(c_, 0, root_, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
+                       XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+      nullptr));
+  return reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+}
+
+void XClient::UngrabPointer() {
+  xcb_ungrab_pointer(c_, XCB_CURRENT_TIME);
+  Sync();
+}
+
 KeyWitness::KeyWitness() {
   xcb_connection_t* c = x_.get();
   id_ = xcb_generate_id(c);

@@ -40,6 +40,8 @@ class XClient {
   bool HasState(xcb_window_t w, const std::string& state);
   bool GrabKeyboard();
   void UngrabKeyboard();
+  bool GrabPointer();
+  void UngrabPointer();
   // Whether the window is the topmost viewable child of the root.
   bool IsOnTop(xcb_window_t w);
   void Sync();

@@ -30,6 +30,11 @@ MonitorWindow::MonitorWindow(ShowInput& show, QScreen* screen, const QRect& geom
   surface_->Cover(*this);
   surface_->setGeometry(rect());
   KeepOffTaskbar(static_cast<HWND>(winId()));
+  // Unmapped, the stack guard maps it again; destroyed, the show makes it
+  // anew.
+  watch_ = std::make_unique<OwnWindowWatch>(static_cast<HWND>(winId()), [this](OwnWindowWatch::Act act) {
+    if (act == OwnWindowWatch::Act::Destroyed) gone_ = true;
+  });
 }
 
 MonitorWindow::~MonitorWindow() { Release(); }

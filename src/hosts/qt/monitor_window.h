@@ -11,6 +11,7 @@
 #include "hosts/other_monitors.h"
 #include "hosts/show_areas.h"
 #include "platform/gdi.h"
+#include "platform/linux/own_window_watch.h"
 #include "platform/qt/covered_window.h"
 
 class QScreen;
@@ -43,6 +44,7 @@ class MonitorWindow : public CoveredWindow, public OtherMonitorWindow {
   void Pace(bool on) override;
   // The close handler's part: black at once, the surfaces released.
   void Release() override;
+  bool Gone() const override { return gone_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -56,6 +58,8 @@ class MonitorWindow : public CoveredWindow, public OtherMonitorWindow {
   QRect place_;
   MonitorFlight flight_;
   SurfaceWidget* surface_ = nullptr;
+  std::unique_ptr<OwnWindowWatch> watch_;  // what other programs do to the window
+  bool gone_ = false;  // another program destroyed the native window
 };
 
 }  // namespace orbelune

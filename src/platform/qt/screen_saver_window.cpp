@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/qt/root_grab.h"
 #include "platform/screen_saver_window.h"
 #include "platform/x11/qt_connection.h"
+#include "platform/x11/real_input_only.h"
 #include "platform/toolkit.h"
 #include "platform/user.h"
 
@@ -28,6 +30,7 @@ struct GrabState {
   bool waiting = false;  // WaitForScreenSaverGrab is on the stack
   QPointer<QTimer> keeper;  // owned by the application
   RootInput* rootInput = nullptr;  // while the grab is wanted; ours
+  std::unique_ptr<RealInputOnly> realInput;  // while a show window is named
 };
 
 GrabState& TheGrab() {
@@ -45,41 +48,12 @@ xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
   return geometry ? geometry->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
-// Both grabs are taken on the root window, which no client can unmap: a grab
-// on the show window ends when its window is unmapped, and any client may
-// unmap any window (another program that grabbed right after that got the
-// typed password). Both report our own windows' input to them as usual
-// (owner events), so the password dialog still gets its keys and clicks;
-// what comes anywhere else is reported to us on the root window, and
-// RootInput hands it to our windows. Taking a grab this client already holds
-// just renews it.
-bool TryGrab(xcb_connection_t* c, xcb_window_t root) {
-  std::unique_ptr<xcb_grab_keyboard_reply_t, decltype(&std::free)> keyboard(
-      xcb_grab_keyboard_reply(c,
-                              xcb_grab_keyboard(c, 1, root, XCB_CURRENT_TIME,
-                                                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-                              nullptr),
-      &std::free);
-  constexpr std::uint16_t kPointerEvents =
-      XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-      XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW;
-  std::unique_ptr<xcb_grab_pointer_reply_t, decltype(&std::free)> pointer(
-      xcb_grab_pointer_reply(c,
-                             xcb_grab_pointer(c, 1, root, kPointerEvents, XCB_GRAB_MODE_ASYNC,
-                                              XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
-                                              XCB_CURRENT_TIME),
-                             nullptr),
-      &std::free);
-  return keyboard && keyboard->status == XCB_GRAB_STATUS_SUCCESS && pointer &&
-         pointer->status == XCB_GRAB_STATUS_SUCCESS;
-}
-
 bool GrabNow() {
   GrabState& g = TheGrab();
   xcb_connection_t* c = QtConnection();
   if (!g.wanted || g.window == 0 || !c) return false;
   if (g.root == XCB_WINDOW_NONE) g.root = RootOf(c, static_cast<xcb_window_t>(g.window));
-  return g.root != XCB_WINDOW_NONE && TryGrab(c, g.root);
+  return g.root != XCB_WINDOW_NONE && GrabRoot(c, g.root);
 }
 
 // The window of ours that input belongs to: the modal one (the password
@@ -145,13 +119,7 @@ class RootInput final : public QAbstractNativeEventFilter {
 void Release() {
   GrabState& g = TheGrab();
   if (g.keeper) g.keeper->stop();
-  if (xcb_connection_t* c = QtConnection()) {
-    xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
-    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
-    // A round trip: once this returns the server has let go, and another
-    // program asking right after us gets the keyboard.
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-  }
+  if (xcb_connection_t* c = QtConnection()) UngrabRoot(c);
 }
 
 void StartKeeper() {
@@ -171,6 +139,12 @@ void SetScreenSaverWindow(HWND window) {
   if (g.window != window && g.wanted) Release();
   g.window = window;
   g.root = XCB_WINDOW_NONE;
+  // What other programs send is kept from the show and its dialog whether
+  // or not the show is locked: it is never input of the user's.
+  if (window == 0)
+    g.realInput.reset();
+  else if (!g.realInput)
+    g.realInput = std::make_unique<RealInputOnly>();
 }
 
 bool ScreenSaverRunning() { return TheGrab().wanted; }
