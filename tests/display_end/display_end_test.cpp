@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,6 @@
 
 namespace orbelune::test {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 class DisplayEndTest : public ::testing::TestWithParam<const char*> {};
 
@@ -44,7 +35,7 @@ TEST_P(DisplayEndTest, EndsWithStatus1AndOneLineWhenTheServerIsKilled) {
   server.reset();
   ASSERT_TRUE(program->WaitForExit(20.0)) << "still running without a display";
   EXPECT_EQ(program->status(), 1) << program->ErrorOutput();
-  EXPECT_EQ(Lines(program->ErrorOutput()).size(), 1u) << program->ErrorOutput();
+  EXPECT_EQ(NonEmptyLines(program->ErrorOutput()).size(), 1u) << program->ErrorOutput();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DisplayEndTest, ::testing::Values("/s", "--root", "/p"),
