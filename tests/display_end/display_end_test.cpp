@@ -28,7 +28,7 @@ TEST_P(DisplayEndTest, EndsWithStatus1AndOneLineWhenTheServerIsKilled) {
   }
   // No debugging output of the toolkit: only what the end itself says.
   auto program = StartOrbelune(
-      args, home, {"QT_LOGGING_RULES", "LSAN_OPTIONS=suppressions=" ORBELUNE_LSAN_SUPPRESSIONS});
+      args, home, {"QT_LOGGING_RULES", ORBELUNE_LSAN_OPTIONS});
   // Running, drawing, with its windows up.
   ASSERT_FALSE(program->WaitForExit(2.0)) << program->ErrorOutput();
   other.reset();  // the preview window's program ends only with the server

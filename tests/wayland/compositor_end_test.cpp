@@ -42,7 +42,7 @@ TEST_P(CompositorEndTest, EndsWithStatus1AndOneLineWhenTheCompositorIsKilled) {
     // No debugging output of the toolkit: only what the end itself says.
     auto program =
         StartInSession(session, true, {GetParam().argument}, home, "wayland",
-                       {"QT_LOGGING_RULES", "LSAN_OPTIONS=suppressions=" ORBELUNE_LSAN_SUPPRESSIONS});
+                       {"QT_LOGGING_RULES", ORBELUNE_LSAN_OPTIONS});
     // Running, its window up.
     ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
       for (const SwayWindow& w : session.Windows())
