@@ -32,6 +32,7 @@ for answer in Return Escape; do
     [ -n "$show" ] && xdotool key --window "$show" space 2>/dev/null || true
     sleep 0.1
   done
+  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "$answer: the show does not end"; fi
   status=0
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "$answer: status $status: $(grep -v fixme "$work/errors-$answer.txt" | tail -n 5)"
