@@ -9,6 +9,9 @@
 #   share/applications/screensavers/      the mode for screen savers that find modes there
 #   share/icons/hicolor/scalable/apps/    the icon
 #   share/metainfo/                       the AppStream description
+#   lib/pam.d/orbelune                    PAM's service for the login password
+#                                         (/usr/lib/pam.d: the system's own copy
+#                                         in /etc/pam.d overrides it)
 # The two xscreensaver folders may be set apart from the prefix (empty: left out).
 # Build folders configured before these followed the prefix hold the old
 # absolute defaults (typed PATH): those are dropped, values given are kept.
@@ -45,6 +48,9 @@ install(CODE "
   endif()
 ")
 install(FILES ${share}/orbelune.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/orbelune)
+# PAM reads services from /etc/pam.d and then /usr/lib/pam.d: the package's
+# file goes to the second, where a package's own defaults belong.
+install(FILES ${share}/pam.d/orbelune DESTINATION lib/pam.d)
 
 # The manual and the changelog, compressed as Debian's are when gzip is at
 # hand. They are built with the program, so that installing or packaging

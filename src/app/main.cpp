@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/error_trap.h"
-#include "platform/display.h"
+#include "platform/linux/display.h"
 #include "platform/posix/standard_streams.h"
 #include "platform/qt/fonts_in_advance.h"
+#include "platform/linux/session_bus.h"
+#include "platform/linux/session_displays.h"
 #include "platform/qt/toolkit_messages.h"
-#include "platform/session_bus.h"
-#include "platform/session_displays.h"
 #include "platform/toolkit_platform.h"
 #include "process/report_error.h"
 #include "startup/add_to_xscreensaver.h"

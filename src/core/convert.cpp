@@ -51,11 +51,14 @@ std::string_view Trim(std::string_view text) {
 
 void RaiseOverflow() { throw RuntimeError(kOverflow); }
 
-double NumericPrefix(std::string_view text) {
+double NumericPrefixUnbounded(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   const std::size_t n = NumberLength(text);
-  if (n == 0) return 0.0;
-  const double v = ParseNumber(text.substr(0, n));
+  return n == 0 ? 0.0 : ParseNumber(text.substr(0, n));
+}
+
+double NumericPrefix(std::string_view text) {
+  const double v = NumericPrefixUnbounded(text);
   return std::isfinite(v) ? v : 0.0;
 }
 

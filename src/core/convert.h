@@ -47,6 +47,9 @@ inline std::int32_t ToInt32(double value) { return RoundChecked<std::int32_t>(va
 // The number that the leading characters of a text spell; leading blanks and
 // tabs are skipped, and a text without one gives 0. "12abc" -> 12, " -3.5e1x" -> -35.
 double NumericPrefix(std::string_view text);
+// The same, but a number beyond the range of a double is an infinity of its
+// sign, not 0: "1e400" -> +inf. For readers to whom such a number is not 0.
+double NumericPrefixUnbounded(std::string_view text);
 
 // True when the whole text, blanks around it aside, reads as a number.
 bool IsNumeric(std::string_view text);

@@ -30,6 +30,6 @@ std::string RegistryValueAsText(bool isDword, std::string_view bytes) {
   return text.substr(0, bytes.size() - 1);
 }
 
-bool FlagTextIsOn(std::string_view text) { return RoundHalfEven(NumericPrefix(text)) != 0.0; }
+bool FlagTextIsOn(std::string_view text) { return RoundHalfEven(NumericPrefixUnbounded(text)) != 0.0; }
 
 }  // namespace orbelune

@@ -12,11 +12,12 @@ void ReadPasswordEnabled(ShowState& s) {
   const std::string flag = ReadRegistryValue(static_cast<std::int32_t>(HKEY_CURRENT_USER),
                                              "Control Panel\\Desktop", "ScreenSaveUsePassword");
   std::int16_t enabled = 0;
-  // A number beyond 16 bits is still not 0: on, as the password store reads
-  // it. Taken as off, it would turn a protected show into an unprotected one.
+  // A number beyond 16 bits, even beyond a double ("1e400"), is still not 0:
+  // on, as the password store reads it. Taken as off, it would turn a
+  // protected show into an unprotected one.
   if (FlagTextIsOn(flag)) {
     enabled = 1;
-    ErrorTrap::Silent()([&] { enabled = ToInt16(NumericPrefix(flag)); });
+    ErrorTrap::Silent()([&] { enabled = ToInt16(NumericPrefixUnbounded(flag)); });
   }
   s.PasswordEnabled = enabled;
 }

@@ -1,12 +1,19 @@
 #pragma once
 // The window that holds keyboard and pointer while a password-protected show
-// runs (SystemParametersInfoA with SPI_SETSCREENSAVERRUNNING, platform/user.h).
+// runs, and the system setting that says a screen saver runs.
 #include <optional>
 #include <string>
 
 #include "platform/window_handle.h"
 
 namespace orbelune {
+
+inline constexpr unsigned SPI_SETSCREENSAVERRUNNING = 97;
+// With SPI_SETSCREENSAVERRUNNING, 1 makes the show window hold keyboard and
+// pointer so that no other program gets input; 0 lets them go. Non-zero on
+// success.
+int SystemParametersInfoA(unsigned action, unsigned param, void* value, unsigned winIni);
+
 
 // Names the show window (0: none). The grab, when asked for, is taken for it.
 void SetScreenSaverWindow(HWND window);

@@ -1,12 +1,15 @@
 #pragma once
 // The hidden picture box on which the message is rendered once per run: a
-// persistent image in pixels with the font that fontconfig matches for a face
-// name. Works with no display (Qt's offscreen platform).
+// persistent image in pixels with a font, a current position and colours.
+// Its state and rules are the same on every platform; only the pixels' store
+// and the measuring and drawing of text are the platform's (TextPixels).
+// Works with no display (Qt's offscreen platform).
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/gdi.h"
+#include "platform/text_pixels.h"
 
 namespace orbelune {
 
@@ -47,8 +50,15 @@ class TextCanvas {
   COLORREF Point(int x, int y) const;
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  void ApplyFont();
+  void DropDC();
+
+  TextPixels pixels_;
+  TextFont font_;
+  COLORREF back_ = 0x000000;
+  COLORREF fore_ = 0xFFFFFF;
+  float x_ = 0, y_ = 0;
+  HDC dc_ = 0;  // our raster's context over the pixels, made when asked for
 };
 
 }  // namespace orbelune

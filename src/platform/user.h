@@ -25,12 +25,6 @@ inline constexpr int SM_CYSCREEN = 1;
 // The primary screen's size in pixels.
 int GetSystemMetrics(int index);
 
-inline constexpr unsigned SPI_SETSCREENSAVERRUNNING = 97;
-// With SPI_SETSCREENSAVERRUNNING, 1 makes the show window hold keyboard and
-// pointer so that no other program gets input; 0 lets them go. Non-zero on
-// success.
-int SystemParametersInfoA(unsigned action, unsigned param, void* value, unsigned winIni);
-
 // The client rectangle of a window (left and top 0). Returns 0 and leaves
 // `rect` alone when the handle names no window.
 int GetClientRect(HWND window, RECT& rect);
@@ -52,5 +46,9 @@ inline constexpr int GWW_HWNDPARENT = -8;
 HWND SetWindowWord(HWND window, int index, HWND value);
 // The root window of the display.
 HWND GetDesktopWindow();
+// Brings a top-level window, of this program or another, to the front and
+// gives it the keyboard (where a window is open over it, that one); non-zero
+// when it was asked.
+int SetForegroundWindow(HWND window);
 
 }  // namespace orbelune

@@ -14,10 +14,4 @@ constexpr std::array<std::string_view, kSetupControlCount> kNames{
 
 std::string_view NameOf(SetupControl control) { return kNames[static_cast<std::size_t>(control)]; }
 
-std::optional<SetupControl> SetupControlNamed(std::string_view name) {
-  for (const SetupControl c : AllSetupControls())
-    if (NameOf(c) == name) return c;
-  return std::nullopt;
-}
-
 }  // namespace orbelune

@@ -51,7 +51,6 @@ constexpr std::array<SetupControl, kSetupControlCount> AllSetupControls() {
 // The control's name ("Text1", "Command1_0" for OK ...): the Qt form's object
 // names and what tests and messages call it.
 std::string_view NameOf(SetupControl control);
-std::optional<SetupControl> SetupControlNamed(std::string_view name);
 
 // The Win32 form's control id: IDOK and IDCANCEL for OK and Cancel (the
 // system's dialog keys send those), 100 and up in the list's order otherwise.

@@ -41,6 +41,15 @@ TEST(NumericPrefixTest, ReadsTheLeadingNumber) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumericPrefix(c.text), c.value) << c.text;
 }
 
+TEST(NumericPrefixTest, BeyondADoubleIsZeroOrAnInfinityOfItsSign) {
+  EXPECT_EQ(NumericPrefix("1e400"), 0.0);
+  EXPECT_EQ(NumericPrefixUnbounded("1e400"), HUGE_VAL);
+  EXPECT_EQ(NumericPrefixUnbounded(" -1D400x"), -HUGE_VAL);
+  EXPECT_EQ(NumericPrefixUnbounded("1e-400"), 0.0);
+  EXPECT_DOUBLE_EQ(NumericPrefixUnbounded("12abc"), 12);
+  EXPECT_EQ(NumericPrefixUnbounded("abc"), 0.0);
+}
+
 TEST(StrictNumberTest, WholeTextMustBeANumber) {
   EXPECT_DOUBLE_EQ(ToNumber("12.5"), 12.5);
   EXPECT_DOUBLE_EQ(ToNumber(" 42 "), 42);

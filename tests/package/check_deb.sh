@@ -21,7 +21,7 @@ for file in usr/bin/orbelune usr/share/orbelune/orbelune.hlp usr/share/man/man6/
     usr/share/applications/orbelune.desktop usr/share/applications/screensavers/orbelune.desktop \
     usr/share/icons/hicolor/scalable/apps/orbelune.svg \
     usr/share/metainfo/example.tavlin.orbelune.metainfo.xml \
-    usr/share/xscreensaver/config/orbelune.xml \
+    usr/share/xscreensaver/config/orbelune.xml usr/lib/pam.d/orbelune \
     usr/share/doc/orbelune/copyright usr/share/doc/orbelune/changelog.gz; do
   echo "$contents" | grep -q " \./$file\$" || fail "$file is not in the package"
 done
@@ -41,7 +41,7 @@ names="$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')"
 # From Debian 13 on some libraries carry the suffix t64 (64-bit time), so
 # either name is the library.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libxcb-shm0 \
-    libcrypt1 libwebp7 libwebpmux3 qt6-qpa-plugins; do
+    libcrypt1 libpam0g libwebp7 libwebpmux3 libwayland-client0 libxkbcommon0 qt6-qpa-plugins; do
   echo "$names" | grep -qx -e "$package" -e "${package}t64" || fail "Depends does not name $package"
 done
 
@@ -62,6 +62,8 @@ for program in "$root/usr/bin/orbelune" "$root/usr/libexec/xscreensaver/orbelune
   answer="$(env -u DISPLAY "$program" --version)" || fail "$program --version failed"
   [ "$answer" = "orbelune $version" ] || fail "$program --version said: $answer"
 done
+# The login password is checked as logging in checks it.
+grep -qx '@include common-auth' "$root/usr/lib/pam.d/orbelune" || fail "the PAM service does not include common-auth"
 env -u DISPLAY "$root/usr/bin/orbelune" --help | grep -q -- '--window-id' || fail "--help"
 
 if command -v desktop-file-validate >/dev/null; then

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -53,6 +54,14 @@ QString MessageOf(QWidget& dialog) {
   return label && label->isVisible() ? label->text() : QString();
 }
 
+// Checks run off the toolkit's thread: until the dialog has its answer.
+void WaitForTheCheck(QWidget& dialog) {
+  QElapsedTimer clock;
+  clock.start();
+  while (dialog.isVisible() && MessageOf(dialog).startsWith("Checking") && clock.elapsed() < 20000)
+    QTest::qWait(5);
+}
+
 TEST(ChangePasswordDialogTest, NewPasswordTypedTwiceIsStoredAsAHash) {
   ScopedRegistry registry;
   ChangePasswordDialog dialog(registry.file());
@@ -64,6 +73,7 @@ TEST(ChangePasswordDialogTest, NewPasswordTypedTwiceIsStoredAsAHash) {
   Type(dialog, "newPassword", kSecret);
   Type(dialog, "confirmPassword", kSecret);
   QTest::keyClick(Field(dialog, "confirmPassword"), Qt::Key_Return);
+  WaitForTheCheck(dialog);
 
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   const PasswordState state = ReadPasswordState(registry.file());
@@ -84,6 +94,7 @@ TEST(ChangePasswordDialogTest, WrongCurrentPasswordIsRefusedAndChangesNothing) {
   Type(dialog, "confirmPassword", "Other-1");
   dialog.findChild<QCheckBox*>("requirePassword")->setChecked(false);
   dialog.findChild<QDialogButtonBox*>("buttons")->button(QDialogButtonBox::Ok)->click();
+  WaitForTheCheck(dialog);
 
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_TRUE(MessageOf(dialog).contains("current password is not correct"));
@@ -100,9 +111,34 @@ TEST(ChangePasswordDialogTest, MismatchedNewPasswordsAreRefused) {
   Type(dialog, "newPassword", "one");
   Type(dialog, "confirmPassword", "two");
   dialog.accept();
+  WaitForTheCheck(dialog);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_TRUE(MessageOf(dialog).contains("not the same"));
   EXPECT_EQ(ReadPasswordState(registry.file()).status, PasswordStatus::NotSet);
+}
+
+TEST(ChangePasswordDialogTest, TheLoginPasswordCanBeChosenInsteadOfOneOfItsOwn) {
+  ScopedRegistry registry;
+  ChangePasswordDialog dialog(registry.file());
+  dialog.show();
+  auto* own = dialog.findChild<QRadioButton*>("ownPassword");
+  auto* login = dialog.findChild<QRadioButton*>("loginPassword");
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(login, nullptr);
+  EXPECT_TRUE(own->isChecked());  // as before there was a choice
+  EXPECT_TRUE(Field(dialog, "newPassword")->isEnabled());
+  login->click();
+  EXPECT_FALSE(Field(dialog, "newPassword")->isEnabled());
+  EXPECT_FALSE(Field(dialog, "confirmPassword")->isEnabled());
+  dialog.findChild<QCheckBox*>("requirePassword")->setChecked(false);
+  dialog.accept();
+  WaitForTheCheck(dialog);
+
+  EXPECT_EQ(dialog.result(), QDialog::Accepted) << MessageOf(dialog).toStdString();
+  const PasswordState state = ReadPasswordState(registry.file());
+  EXPECT_TRUE(state.loginPassword);
+  EXPECT_FALSE(state.required);
+  EXPECT_NE(ReadFile(registry.file()).find("\"ScreenSaveUseLoginPassword\"=dword:00000001"), std::string::npos);
 }
 
 TEST(PwdChangePasswordTest, RunsTheDialogModallyWithoutAnOwnerForABogusHandle) {
@@ -150,6 +186,7 @@ TEST_F(VerifyTest, WrongPasswordIsHeldThenRefused) {
     seen = &dialog;
     Type(dialog, "password", "zebra-quokka-7731");
     QTest::keyClick(&dialog, Qt::Key_Return);
+    WaitForTheCheck(dialog);
     EXPECT_TRUE(MessageOf(dialog).contains("not correct"));
     // Held: neither Esc nor Enter ends it early.
     QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -162,6 +199,27 @@ TEST_F(VerifyTest, WrongPasswordIsHeldThenRefused) {
   EXPECT_NE(seen, nullptr);
   EXPECT_GE(clock.elapsed(), 1900);
   EXPECT_EQ(ThePasswordTries().failuresInARow, 1);
+}
+
+// The key that asks for the check comes back at once: the prompt stays drawn
+// and says that it checks, and takes neither more typing nor a close.
+TEST_F(VerifyTest, TheCheckLeavesThePromptDrawnAndTakesNothingMeanwhile) {
+  SetPassword(registry.file(), kSecret);
+  bool seen = false;
+  WhenModal([&seen](QWidget& dialog) {
+    seen = true;
+    Type(dialog, "password", kSecret);
+    QTest::keyClick(Field(dialog, "password"), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(MessageOf(dialog).startsWith("Checking the password")) << MessageOf(dialog).toStdString();
+    EXPECT_FALSE(Field(dialog, "password")->isEnabled());
+    QTest::keyClicks(Field(dialog, "password"), "more");
+    EXPECT_TRUE(Field(dialog, "password")->text().isEmpty());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+  });
+  EXPECT_NE(VerifyScreenSavePwd(0), 0);  // the password typed first, checked to the end
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(VerifyTest, EscapeCancelsWithNo) {

@@ -157,6 +157,30 @@ TEST(PasswordStoreTest, StoresThatCannotBeCheckedAreNamedAsSuch) {
   EXPECT_NE(CannotCheckReason(ReadPasswordState(store)).find("cannot be read"), std::string::npos);
 }
 
+// Stores from before the choice have no value for it: their own password
+// stays the one asked. With the login password chosen the stored hash is not
+// what counts, and without the system's service nothing can be checked.
+TEST(PasswordStoreTest, TheLoginPasswordIsUsedOnlyWhenChosen) {
+  TempDir dir;
+  const std::string store = dir.file("registry.reg");
+  ASSERT_TRUE(Change(store, "", kSecret, kSecret, true).done);
+  std::string text = ReadFile(store);
+  const auto at = text.find("\"ScreenSaveUseLoginPassword\"");
+  ASSERT_NE(at, std::string::npos) << text;
+  text.erase(at, text.find('\n', at) - at + 1);
+  WriteFile(store, text);
+  PasswordState old = ReadPasswordState(store);
+  EXPECT_FALSE(old.loginPassword);
+  EXPECT_EQ(CheckPassword(old, kSecret), PasswordVerdict::Match);
+
+  WriteFile(store, text + "\"ScreenSaveUseLoginPassword\"=dword:00000001\n");
+  PasswordState login = ReadPasswordState(store);
+  EXPECT_TRUE(login.loginPassword);
+  login.loginService.folder = dir.path().string();  // no service file in it
+  EXPECT_FALSE(CanCheckPassword(login));
+  EXPECT_EQ(CheckPassword(login, kSecret), PasswordVerdict::CannotCheck);
+}
+
 TEST(PasswordTriesTest, RefusalsAreHeldLongerAfterSeveralInARow) {
   using std::chrono::milliseconds;
   const std::pair<int, milliseconds> table[] = {

@@ -20,6 +20,16 @@ constexpr const char* kPassword = "sesame";
 
 std::string StorePath(const TempDir& home) { return ConfigHome(home) + "/orbelune/registry.reg"; }
 
+// The store's text with the stored hash replaced.
+void WriteHash(const TempDir& home, const std::string& hash) {
+  std::string text = ReadFile(StorePath(home));
+  const auto at = text.find("\"ScreenSave_Data\"=\"");
+  ASSERT_NE(at, std::string::npos) << text;
+  const auto start = at + std::string_view("\"ScreenSave_Data\"=\"").size();
+  text.replace(start, text.find('"', start) - start, hash);
+  WriteFile(StorePath(home), text);
+}
+
 // The store's text with the flag's line replaced.
 void WriteFlag(const TempDir& home, const std::string& line) {
   std::string text = ReadFile(StorePath(home));
@@ -102,7 +112,21 @@ INSTANTIATE_TEST_SUITE_P(
                    text.replace(at, 3, "$q$");
                    WriteFile(StorePath(home), text);
                  },
-                 "damaged"}),
+                 "damaged"},
+        // libcrypt's crypt_checksalt takes a bare setting; no password matches it.
+        BadStore{"OnlyASetting",
+                 [](const TempDir& home) {
+                   RequirePassword(home, kPassword);
+                   WriteHash(home, "$y$j9T$");
+                 },
+                 "damaged"},
+        // Each check would take minutes on any computer.
+        BadStore{"AFarTooCostlyHash",
+                 [](const TempDir& home) {
+                   RequirePassword(home, kPassword);
+                   WriteHash(home, "$2b$16$ONd3Hjdgm5hFlzYUW3cMBedkFFHNEhyg7woZckaKNU3nA2rrAg.dS");
+                 },
+                 "far too long to check"}),
     [](const auto& p) { return std::string(p.param.what); });
 
 // The store reads "40000" as on; read as a 16-bit number it overflowed.
@@ -111,6 +135,35 @@ TEST_F(StoreTroubleTest, AFlagBeyond16BitsLocksTheShow) {
   WriteFlag(home_, "\"ScreenSaveUsePassword\"=\"40000\"");
   StartShow();
   TypePasswordAndEnd();
+}
+
+// Beyond every integer and even a double: not 0 either, so on.
+TEST_F(StoreTroubleTest, AFlagBeyondEveryNumberLocksTheShow) {
+  RequirePassword(home_, kPassword);
+  WriteFlag(home_, "\"ScreenSaveUsePassword\"=\"1e400\"");
+  StartShow();
+  TypePasswordAndEnd();
+}
+
+// The login password chosen, but PAM has no service to check it with.
+TEST_F(StoreTroubleTest, TheLoginPasswordWithoutItsPamServiceKeepsTheShowFromStarting) {
+  for (const char* service : {"/etc/pam.d/orbelune", "/usr/lib/pam.d/orbelune"})
+    if (std::filesystem::exists(service)) GTEST_SKIP() << service << " is installed on this system";
+  RequirePassword(home_, kPassword);
+  std::string text = ReadFile(StorePath(home_));
+  const std::string own = "\"ScreenSaveUseLoginPassword\"=dword:00000000";
+  const auto at = text.find(own);
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, own.size(), "\"ScreenSaveUseLoginPassword\"=dword:00000001");
+  WriteFile(StorePath(home_), text);
+  show_ = std::make_unique<ShowProcess>(home_, std::vector<std::string>{"/s"});
+  ASSERT_TRUE(WaitForWindow(kMessageBox, true, kStartSeconds)) << "nothing said\n" << show_->ErrorOutput();
+  EXPECT_FALSE(x_.IsViewable(FindWindowA("Orbelune"))) << "a show that cannot be locked runs";
+  const std::string said = show_->ErrorOutput();
+  EXPECT_NE(said.find("PAM service file"), std::string::npos) << said;
+  ASSERT_TRUE(Xdotool("key Return"));
+  ASSERT_TRUE(show_->WaitForExit(kEndSeconds)) << "the box stays";
+  EXPECT_EQ(show_->status(), 1);
 }
 
 // Replaced by one that cannot be read (a `sudo orbelune /a` that kept HOME

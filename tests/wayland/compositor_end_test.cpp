@@ -41,7 +41,7 @@ TEST_P(CompositorEndTest, EndsWithStatus1AndOneLineWhenTheCompositorIsKilled) {
     TempDir home;
     // No debugging output of the toolkit: only what the end itself says.
     auto program =
-        StartInSession(session, true, {GetParam().argument}, home, "wayland",
+        StartInSession(session, true, {GetParam().argument}, home, "wayland", Terminal::Inherited,
                        {"QT_LOGGING_RULES", ORBELUNE_LSAN_OPTIONS});
     // Running, its window up.
     ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {

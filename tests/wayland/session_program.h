@@ -18,6 +18,11 @@ namespace orbelune::test {
 // namespace may be made); empty when it can.
 std::string WhyPluginCannotBeHidden();
 
+// The program's terminal: the test's own (whatever that is), one of its own
+// (a pseudo-terminal, as a user who typed the command has), or none (as an
+// idle daemon starts it). Its standard error is the test's either way.
+enum class Terminal { Inherited, Own, None };
+
 // The program with `args` in `session`, its settings and password in `home`.
 // `sessionPlatform`: QT_QPA_PLATFORM as the session sets it ("" unsets it);
 // `env` may change anything else (NAME=value, or NAME alone to unset it).
@@ -25,6 +30,7 @@ std::unique_ptr<ChildProcess> StartInSession(const WaylandSession& session, bool
                                              const std::vector<std::string>& args,
                                              const TempDir& home,
                                              const std::string& sessionPlatform,
+                                             Terminal terminal = Terminal::Inherited,
                                              const std::vector<std::string>& env = {});
 
 // Stores a password, required, where a program started on `home` looks.

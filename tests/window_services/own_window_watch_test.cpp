@@ -1,4 +1,4 @@
-#include "platform/own_window_watch.h"
+#include "platform/linux/own_window_watch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/window_watch.h"
+#include "platform/linux/window_watch.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "hosts/preview_run.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
-#include "platform/window_watch.h"
+#include "platform/linux/window_watch.h"
 
 namespace orbelune {
 

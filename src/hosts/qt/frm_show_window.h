@@ -13,7 +13,7 @@
 #include "hosts/show_form.h"
 #include "hosts/show_run.h"
 #include "platform/gdi.h"
-#include "platform/own_window_watch.h"
+#include "platform/linux/own_window_watch.h"
 #include "platform/qt/covered_window.h"
 #include "platform/x11/stack_guard.h"
 

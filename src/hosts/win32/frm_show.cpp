@@ -11,18 +11,19 @@
 
 #include "hosts/show_form.h"
 #include "hosts/show_run.h"
-#include "hosts/win32/logged_window_surface.h"
-#include "hosts/win32/monitor_list.h"
-#include "hosts/win32/monitor_window.h"
-#include "hosts/win32/show_input.h"
 #include "platform/gdi.h"
 #include "platform/password.h"
 #include "platform/pointer.h"
 #include "platform/screen_saver_window.h"
+#include "process/program.h"
+// The Win32 API's headers come last: their macros would rewrite ours.
+#include "hosts/win32/logged_window_surface.h"
+#include "hosts/win32/monitor_list.h"
+#include "hosts/win32/monitor_window.h"
+#include "hosts/win32/show_input.h"
 #include "platform/win32/message_pump.h"
 #include "platform/win32/window_class.h"
 #include "platform/win32/windows_api.h"
-#include "process/program.h"
 
 namespace orbelune {
 namespace {
@@ -90,6 +91,7 @@ class FrmShowWin : public ShowForm {
     return std::make_unique<win32::MonitorWindow>(area, *run_, number);
   }
   void ShowOnTop() override {
+    onScreen_ = true;
     ::ShowWindow(hwnd_, SW_SHOW);
     ::SetForegroundWindow(hwnd_);
   }
@@ -131,8 +133,10 @@ class FrmShowWin : public ShowForm {
       case WM_ACTIVATEAPP:
         // As the system's own screen savers do: another program taking the
         // foreground ends the show, which would otherwise go on behind it
-        // with no keyboard to end it.
-        if (w == FALSE && run_) run_->AskToClose();
+        // with no keyboard to end it. Before the show is on the screen the
+        // foreground goes elsewhere only because an error box of the load
+        // closed, and the load goes on.
+        if (w == FALSE && run_ && onScreen_) run_->AskToClose();
         return 0;
       case WM_CLOSE:
         // Hidden only: the frame loop may still be on the stack.
@@ -156,6 +160,7 @@ class FrmShowWin : public ShowForm {
   std::vector<Monitor> monitors_;  // as last laid out
   ULONGLONG lastLook_ = 0;
   bool monitorsChanged_ = false;
+  bool onScreen_ = false;  // shown over the screen, after the load
 };
 
 // The monitors, when they changed since the last look: the system says so

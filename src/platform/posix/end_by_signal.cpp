@@ -3,7 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "platform/stop_signal.h"
+#include "platform/linux/stop_signal.h"
 
 namespace orbelune {
 

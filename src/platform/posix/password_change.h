@@ -1,13 +1,19 @@
 #pragma once
 // The rules of the change-password dialog, apart from its window:
-// - when a password is set, the current one must be typed correctly;
+// - when a password is in force, the current one must be typed correctly:
+//   the login password when that is the choice (and can be checked),
+//   otherwise the stored one when there is one;
 // - the new password must be typed the same twice;
 // - a new password left empty keeps the password there is, so the check box
 //   alone can be changed; with no password set, requiring one needs a new one;
+// - choosing the login password needs the system's service that checks it,
+//   and keeps (or sets) the password of its own for a later change back;
 // - a refused change writes nothing, and an accepted one writes the hash and
 //   the flag together.
 #include <string>
 #include <string_view>
+
+#include "platform/posix/login_password.h"
 
 namespace orbelune {
 
@@ -16,6 +22,7 @@ struct PasswordChange {
   std::string_view newPassword;
   std::string_view confirmation;
   bool require = false;
+  bool loginPassword = false;  // the login password ends the show, not the stored one
 };
 
 enum class ChangeField { None, Current, NewPassword };
@@ -26,6 +33,13 @@ struct ChangeOutcome {
   ChangeField retry = ChangeField::None;  // the field to type again
 };
 
-ChangeOutcome ChangeScreenSaverPassword(const std::string& storePath, const PasswordChange& change);
+struct PasswordState;
+// True when a change must be confirmed with the current password.
+bool CurrentPasswordAsked(const PasswordState& state);
+
+// Checks the current password and stores the change; may take seconds (a
+// wrong login password), so a dialog runs it off its own thread.
+ChangeOutcome ChangeScreenSaverPassword(const std::string& storePath, const PasswordChange& change,
+                                        const LoginService& loginService = {});
 
 }  // namespace orbelune

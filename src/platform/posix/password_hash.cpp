@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/posix/hash_judgement.h"
+
 namespace orbelune {
 namespace {
 
@@ -55,10 +57,7 @@ std::optional<std::string> HashPassword(std::string_view password) {
   return Crypt(phrase, salt);
 }
 
-bool IsUsableHash(std::string_view hash) {
-  if (hash.empty() || hash.front() != '$' || hash.find('\0') != std::string_view::npos) return false;
-  return ::crypt_checksalt(std::string(hash).c_str()) == CRYPT_SALT_OK;
-}
+bool IsUsableHash(std::string_view hash) { return JudgeHash(hash) == HashJudgement::Whole; }
 
 bool PasswordMatchesHash(std::string_view password, std::string_view hash) {
   if (!IsUsableHash(hash)) return false;

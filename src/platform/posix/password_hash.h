@@ -11,7 +11,8 @@ namespace orbelune {
 // password holds a zero byte, which libcrypt would silently cut at.
 std::optional<std::string> HashPassword(std::string_view password);
 
-// True when the hash is one libcrypt can check a password against.
+// True when the hash is whole and cheap enough to check a password against
+// (see hash_judgement.h).
 bool IsUsableHash(std::string_view hash);
 
 // True when the password hashes to `hash`; the results are compared in

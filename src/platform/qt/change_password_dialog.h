@@ -1,11 +1,20 @@
 #pragma once
-// The change-password dialog of /a: the current password when one is set,
-// the new one twice, and whether the show asks for it. A refused change says
-// why inside the dialog and leaves the store as it was.
+// The change-password dialog of /a: the current password when one is in
+// force, which password ends the show (one of its own, the default, or the
+// user's login password), the new one twice, and whether the show asks for
+// it. A refused change says why inside the dialog and leaves the store as it
+// was. The change runs off the toolkit's thread, since checking the current
+// password may take seconds; meanwhile the dialog says so and takes nothing.
 #include <QDialog>
+#include <optional>
 #include <string>
 
+#include "platform/posix/background_task.h"
+#include "platform/posix/password_change.h"
+
 class QCheckBox;
+class QRadioButton;
+class QTimer;
 class QLabel;
 class QLineEdit;
 class QDialogButtonBox;
@@ -18,15 +27,25 @@ class ChangePasswordDialog : public QDialog {
   explicit ChangePasswordDialog(std::string storePath, QWidget* parent = nullptr);
 
   void accept() override;
+  void reject() override;
 
  private:
-  void BuildForm(bool askCurrent, bool required, const QString& note);
+  // No current password field when `currentLabel` is empty.
+  void BuildForm(const QString& currentLabel, bool required, const QString& note);
+  QLayout* BuildChoice();
+  void ShowChoice();
+  void SetBusy(bool busy);
+  void TakeOutcome();
 
   std::string storePath_;
   QLineEdit* current_ = nullptr;
   QLineEdit* newPassword_ = nullptr;
   QLineEdit* confirmation_ = nullptr;
   QCheckBox* require_ = nullptr;
+  QRadioButton* ownPassword_ = nullptr;
+  QRadioButton* loginPassword_ = nullptr;
+  std::optional<BackgroundTask<ChangeOutcome>> change_;
+  QTimer* poll_ = nullptr;
   QLabel* message_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
 };

@@ -4,7 +4,8 @@
 
 #include <QApplication>
 
-#include "platform/own_window_watch.h"
+#include "platform/linux/own_window_watch.h"
+#include "platform/lock_password.h"
 #include "platform/posix/password_store.h"
 #include "platform/posix/registry_store.h"
 #include "platform/qt/change_password_dialog.h"
@@ -57,22 +58,20 @@ LockPassword& TheLockPassword() {
   return password;
 }
 
-// The store as it is now; when it can no longer be checked against (made
-// unreadable or damaged during the show), the password the show locked with.
+}  // namespace
+
 PasswordState PasswordToCheck() {
   PasswordState now = ReadPasswordState(RegistryFilePath());
   const auto& atStart = TheLockPassword().atStart;
-  if (now.status != PasswordStatus::Set && atStart && atStart->status == PasswordStatus::Set)
+  if (!CanCheckPassword(now) && atStart && CanCheckPassword(*atStart))
     return *atStart;
   return now;
 }
 
-}  // namespace
-
 ScreenLock PrepareScreenLock(bool asked) {
   PasswordState state = ReadPasswordState(RegistryFilePath());
   ScreenLock lock{asked || state.required, std::nullopt};
-  if (state.status == PasswordStatus::Unreadable || (lock.required && state.status != PasswordStatus::Set))
+  if (state.status == PasswordStatus::Unreadable || (lock.required && !CanCheckPassword(state)))
     lock.problem = CannotCheckReason(state);
   TheLockPassword().atStart = std::move(state);
   return lock;

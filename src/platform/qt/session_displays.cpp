@@ -1,4 +1,4 @@
-#include "platform/session_displays.h"
+#include "platform/linux/session_displays.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/display.h"
+#include "platform/linux/display.h"
 
 namespace orbelune {
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/stop_signal.h"
+#include "platform/linux/stop_signal.h"
 
 namespace orbelune {
 namespace {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/posix/password_tries.h"
+#include "platform/posix/secret_text.h"
 #include "platform/qt/password_widgets.h"
 
 namespace orbelune {
@@ -33,14 +34,16 @@ VerifyPasswordDialog::VerifyPasswordDialog(PasswordState state, QWidget* parent)
   setObjectName("verifyPasswordDialog");
   setWindowTitle("Orbelune: Password");
   setCursor(Qt::ArrowCursor);
-  if (state_.status == PasswordStatus::Set)
+  if (CanCheckPassword(state_))
     BuildPrompt();
   else
     BuildCannotCheck();
 }
 
 void VerifyPasswordDialog::BuildPrompt() {
-  auto* prompt = new QLabel("Type the screen-saver password to end the show.", this);
+  auto* prompt = new QLabel(state_.loginPassword ? "Type your login password to end the show."
+                                                 : "Type the screen-saver password to end the show.",
+                            this);
   prompt->setObjectName("prompt");
   auto* label = new QLabel("&Password:", this);
   password_ = NewPasswordField("password", this);
@@ -53,6 +56,10 @@ void VerifyPasswordDialog::BuildPrompt() {
   buttons_->setObjectName("buttons");
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // Often enough that the end follows the check at once to the eye.
+  poll_ = new QTimer(this);
+  poll_->setInterval(15);
+  connect(poll_, &QTimer::timeout, this, &VerifyPasswordDialog::TakeVerdict);
 
   auto* field = new QHBoxLayout;
   field->addWidget(label);
@@ -116,13 +123,23 @@ void VerifyPasswordDialog::showEvent(QShowEvent* event) {
 }
 
 void VerifyPasswordDialog::accept() {
-  if (holding_ || !password_) return;
+  if (holding_ || check_ || !password_) return;
   QByteArray typed = TakePassword(*password_);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const PasswordVerdict verdict = CheckPassword(state_, View(typed));
-  QApplication::restoreOverrideCursor();
+  SecretText secret(View(typed));
   WipeBytes(typed);
-  if (verdict == PasswordVerdict::Match) {
+  check_.emplace([state = state_, secret = std::move(secret)] { return CheckPassword(state, secret.view()); });
+  ShowMessage(*message_, "Checking the password…");
+  password_->setEnabled(false);
+  buttons_->setEnabled(false);
+  poll_->start();
+}
+
+void VerifyPasswordDialog::TakeVerdict() {
+  const std::optional<PasswordVerdict> verdict = check_ ? check_->Poll() : std::nullopt;
+  if (!verdict) return;
+  poll_->stop();
+  check_.reset();
+  if (*verdict == PasswordVerdict::Match) {
     ThePasswordTries().failuresInARow = 0;
     QDialog::accept();
     return;
@@ -131,7 +148,7 @@ void VerifyPasswordDialog::accept() {
 }
 
 void VerifyPasswordDialog::reject() {
-  if (!holding_) QDialog::reject();
+  if (!holding_ && !check_) QDialog::reject();
 }
 
 void VerifyPasswordDialog::HoldRefusal() {

@@ -4,13 +4,18 @@
 // password is held on screen for a moment before the dialog gives up, longer
 // after several in a row. When the password cannot be checked at all, the
 // dialog says why and can only be closed, which counts as a refusal.
+// The check runs off the toolkit's thread: meanwhile the dialog stays drawn,
+// says that it is checking, and takes no other password or close.
 #include <QDialog>
+#include <optional>
 
+#include "platform/posix/background_task.h"
 #include "platform/posix/password_store.h"
 
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace orbelune {
 
@@ -30,9 +35,12 @@ class VerifyPasswordDialog : public QDialog {
  private:
   void BuildPrompt();
   void BuildCannotCheck();
+  void TakeVerdict();
   void HoldRefusal();
 
   PasswordState state_;
+  std::optional<BackgroundTask<PasswordVerdict>> check_;
+  QTimer* poll_ = nullptr;
   QLineEdit* password_ = nullptr;
   QLabel* message_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;

@@ -3,6 +3,11 @@
 #include "platform/win32/windows_api.h"
 
 namespace orbelune {
+
+int SystemParametersInfoA(unsigned action, unsigned param, void* value, unsigned winIni) {
+  return ::SystemParametersInfoA(action, param, value, winIni);
+}
+
 namespace {
 HWND gWindow = 0;
 }

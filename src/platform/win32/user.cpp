@@ -12,10 +12,6 @@ int ShowCursor(bool show) { return ::ShowCursor(show ? TRUE : FALSE); }
 
 int GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
 
-int SystemParametersInfoA(unsigned action, unsigned param, void* value, unsigned winIni) {
-  return ::SystemParametersInfoA(action, param, value, winIni);
-}
-
 int GetClientRect(HWND window, RECT& rect) {
   ::RECT client{};
   if (!::GetClientRect(win32::Native(window), &client)) return 0;
@@ -42,5 +38,13 @@ HWND SetWindowWord(HWND window, int index, HWND value) {
 }
 
 HWND GetDesktopWindow() { return win32::Ours(::GetDesktopWindow()); }
+
+int SetForegroundWindow(HWND window) {
+  const ::HWND native = win32::Native(window);
+  if (!::IsWindow(native)) return 0;
+  if (::IsIconic(native)) ::ShowWindow(native, SW_RESTORE);
+  // A box open over the window (the About box, a message) comes with it.
+  return ::SetForegroundWindow(::GetLastActivePopup(native)) ? 1 : 0;
+}
 
 }  // namespace orbelune

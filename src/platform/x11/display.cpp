@@ -1,4 +1,4 @@
-#include "platform/display.h"
+#include "platform/linux/display.h"
 
 #include "platform/x11/x_connection.h"
 

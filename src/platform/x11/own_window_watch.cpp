@@ -2,7 +2,7 @@
 // watch reads them on the toolkit's own connection, in a native event filter:
 // in the order in which the toolkit sees them, before any X error that its
 // later requests about a destroyed window cause.
-#include "platform/own_window_watch.h"
+#include "platform/linux/own_window_watch.h"
 
 #include <xcb/xcb.h>
 

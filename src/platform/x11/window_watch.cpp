@@ -2,7 +2,7 @@
 // selections are per connection, so this changes nothing for the window's
 // owner), and a socket notifier on that connection hands them over during the
 // next yield.
-#include "platform/window_watch.h"
+#include "platform/linux/window_watch.h"
 
 #include <xcb/xcb.h>
 

@@ -27,7 +27,7 @@ class XConnection {
 };
 
 // Whether the window services may talk to the X11 display at all (see
-// LeaveX11Alone in platform/display.h).
+// LeaveX11Alone in platform/linux/display.h).
 struct X11Permission {
   bool leftAlone = false;
 };

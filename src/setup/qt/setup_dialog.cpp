@@ -17,14 +17,11 @@
 #include "process/program.h"
 #include "setup/qt/sample_box.h"
 #include "setup/qt/setup_widgets.h"
+#include "platform/qt/qt_colour.h"
 #include "setup/speed_slider.h"
 
 namespace orbelune {
 namespace {
-
-QColor FromBgr(std::uint32_t bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 // The Windows virtual-key code of a key on the thumb; 0 for keys it ignores.
 int ThumbVirtualKey(const QKeyEvent& event) {
@@ -153,7 +150,7 @@ void SetupDialog::SelectAllText(SetupControl box) { BoxOf(box)->selectAll(); }
 void SetupDialog::SetBackColour(SetupControl box, std::uint32_t bgr) {
   QWidget* widget = WidgetOf(box);
   QPalette p = widget->palette();
-  p.setColor(QPalette::Base, FromBgr(bgr));
+  p.setColor(QPalette::Base, ToQColor(bgr));
   widget->setPalette(p);
 }
 
