@@ -23,7 +23,8 @@ constexpr int kRounds = 3;
 struct NativeMode {
   const char* name;
   const char* argument;
-  const char* window;  // as sway lists it
+  const char* window;  // as sway lists it; none: the protected show's cover, which it does not
+  bool password = false;
 };
 
 void PrintTo(const NativeMode& mode, std::ostream* out) { *out << mode.argument; }
@@ -39,12 +40,14 @@ TEST_P(CompositorEndTest, EndsWithStatus1AndOneLineWhenTheCompositorIsKilled) {
     ASSERT_NO_FATAL_FAILURE(session.Start());
     if (IsSkipped()) return;
     TempDir home;
+    if (GetParam().password) RequirePassword(home);
     // No debugging output of the toolkit: only what the end itself says.
     auto program =
         StartInSession(session, true, {GetParam().argument}, home, "wayland", Terminal::Inherited,
                        {"QT_LOGGING_RULES", ORBELUNE_LSAN_OPTIONS});
-    // Running, its window up.
+    // Running, its window up (the cover: frames on the first output).
     ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
+      if (!GetParam().window) return session.ScreenChanges(session.Outputs().at(0));
       for (const SwayWindow& w : session.Windows())
         if (w.name == GetParam().window) return true;
       return false;
@@ -59,7 +62,8 @@ TEST_P(CompositorEndTest, EndsWithStatus1AndOneLineWhenTheCompositorIsKilled) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, CompositorEndTest,
                          ::testing::Values(NativeMode{"Show", "/s", "Orbelune"},
-                                           NativeMode{"Window", "--window", "Orbelune (window)"}),
+                                           NativeMode{"Window", "--window", "Orbelune (window)"},
+                                           NativeMode{"ProtectedShow", "/s", nullptr, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

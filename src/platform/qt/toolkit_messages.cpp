@@ -65,6 +65,13 @@ void LogWaylandLibrary(const char* format, va_list args) {
 
 void HandleToolkitMessages() { Messages().writer = qInstallMessageHandler(&Handle); }
 
+void EndAsDisplayGone(const char* line) {
+  const std::lock_guard<std::recursive_mutex> lock(Messages().writing);
+  std::fprintf(stderr, "%s\n", line);
+  std::fflush(stderr);
+  ::_exit(1);
+}
+
 // The library the toolkit's Wayland platform loaded, not one of our own: a
 // run on X11 never loads it.
 void HandleWaylandLibraryMessages() {
