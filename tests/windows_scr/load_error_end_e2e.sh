@@ -8,7 +8,9 @@
 set -eu
 wine="$1" scr="$2"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+pid=""
+# A show left by a failure would keep the next test's show from starting.
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/e2e_helpers.sh"
 
@@ -32,9 +34,10 @@ for answer in Return Escape; do
     [ -n "$show" ] && xdotool key --window "$show" space 2>/dev/null || true
     sleep 0.1
   done
-  if kill -0 "$pid" 2>/dev/null; then kill "$pid"; fail "$answer: the show does not end"; fi
+  if kill -0 "$pid" 2>/dev/null; then fail "$answer: the show does not end"; fi
   status=0
   wait "$pid" || status=$?
+  pid=""
   [ "$status" -eq 0 ] || fail "$answer: status $status: $(grep -v fixme "$work/errors-$answer.txt" | tail -n 5)"
   if grep ':heap:' "$work/errors-$answer.txt" >&2; then fail "$answer: the heap checks found the lines above"; fi
   echo "$answer: the box answered, the process ended with status 0, the heap clean"
