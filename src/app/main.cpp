@@ -11,6 +11,7 @@
 #include "platform/qt/fonts_in_advance.h"
 #include "platform/linux/session_bus.h"
 #include "platform/linux/session_displays.h"
+#include "platform/qt/toolkit_messages.h"
 #include "platform/toolkit_platform.h"
 #include "process/report_error.h"
 #include "startup/add_to_xscreensaver.h"
@@ -19,18 +20,6 @@
 #include "startup/options.h"
 
 namespace {
-
-QtMessageHandler gToolkitMessages = nullptr;
-
-// Started outside a login session (as root through su or sudo, from cron),
-// the toolkit warns on every start that XDG_RUNTIME_DIR is not set, and goes
-// on with a folder of its own; nothing of Orbelune needs that folder.
-void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
-  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set"))
-    return;
-  gToolkitMessages(type, context, message);
-}
 
 // The toolkit's platform for a run on a display; the exit status when there
 // is none to run on, -1 when the run goes on.
@@ -71,10 +60,11 @@ int main(int argc, char** argv) {
   // Every mode draws text soon; its fonts load meanwhile.
   const orbelune::FontsInAdvance fonts;
   orbelune::GoWithoutSessionBusWhenThereIsNone();
-  gToolkitMessages = qInstallMessageHandler(&DropRuntimeDirWarning);
+  orbelune::HandleToolkitMessages();
   QApplication app(argc, argv);
   // Our window services look for windows where the toolkit makes them.
   if (QGuiApplication::platformName() != "xcb") orbelune::LeaveX11Alone();
+  if (QGuiApplication::platformName().startsWith("wayland")) orbelune::HandleWaylandLibraryMessages();
   // Lower case: Qt names a hidden leader window after the application, and
   // "Orbelune" is the show window's caption that start-up looks for.
   QApplication::setApplicationName("orbelune");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,6 @@
 
 namespace orbelune::test {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 class DisplayEndTest : public ::testing::TestWithParam<const char*> {};
 
@@ -37,14 +28,14 @@ TEST_P(DisplayEndTest, EndsWithStatus1AndOneLineWhenTheServerIsKilled) {
   }
   // No debugging output of the toolkit: only what the end itself says.
   auto program = StartOrbelune(
-      args, home, {"QT_LOGGING_RULES", "LSAN_OPTIONS=suppressions=" ORBELUNE_LSAN_SUPPRESSIONS});
+      args, home, {"QT_LOGGING_RULES", ORBELUNE_LSAN_OPTIONS});
   // Running, drawing, with its windows up.
   ASSERT_FALSE(program->WaitForExit(2.0)) << program->ErrorOutput();
   other.reset();  // the preview window's program ends only with the server
   server.reset();
   ASSERT_TRUE(program->WaitForExit(20.0)) << "still running without a display";
   EXPECT_EQ(program->status(), 1) << program->ErrorOutput();
-  EXPECT_EQ(Lines(program->ErrorOutput()).size(), 1u) << program->ErrorOutput();
+  EXPECT_EQ(NonEmptyLines(program->ErrorOutput()).size(), 1u) << program->ErrorOutput();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DisplayEndTest, ::testing::Values("/s", "--root", "/p"),

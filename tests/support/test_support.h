@@ -61,6 +61,8 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 std::string MissingFolderReason();
 
 std::string ReadFile(const std::string& path);
+// The lines of a text that are not empty (a program's error output).
+std::vector<std::string> NonEmptyLines(const std::string& text);
 void WriteFile(const std::string& path, const std::string& bytes);
 
 }  // namespace orbelune::test

@@ -86,15 +86,17 @@ std::unique_ptr<ChildProcess> StartInSession(const WaylandSession& session, bool
                                              const std::vector<std::string>& args,
                                              const TempDir& home,
                                              const std::string& sessionPlatform,
-                                             Terminal terminal) {
+                                             Terminal terminal,
+                                             const std::vector<std::string>& env) {
   std::vector<std::string> command{ORBELUNE_BINARY};
   command.insert(command.end(), args.begin(), args.end());
-  std::vector<std::string> env = session.Environment();
-  env.insert(env.end(), {"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.file("config"),
+  std::vector<std::string> all = session.Environment();
+  all.insert(all.end(), {"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.file("config"),
                          sessionPlatform.empty() ? "QT_QPA_PLATFORM" : "QT_QPA_PLATFORM=" + sessionPlatform,
                          "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH"});
+  all.insert(all.end(), env.begin(), env.end());  // the caller's word is the last
   return std::make_unique<ChildProcess>(
-      WithTerminal(plugin ? command : WithoutWaylandPlatform(command), terminal), env);
+      WithTerminal(plugin ? command : WithoutWaylandPlatform(command), terminal), all);
 }
 
 void RequirePassword(const TempDir& home) {

@@ -24,12 +24,14 @@ std::string WhyPluginCannotBeHidden();
 enum class Terminal { Inherited, Own, None };
 
 // The program with `args` in `session`, its settings and password in `home`.
-// `sessionPlatform`: QT_QPA_PLATFORM as the session sets it ("" unsets it).
+// `sessionPlatform`: QT_QPA_PLATFORM as the session sets it ("" unsets it);
+// `env` may change anything else (NAME=value, or NAME alone to unset it).
 std::unique_ptr<ChildProcess> StartInSession(const WaylandSession& session, bool plugin,
                                              const std::vector<std::string>& args,
                                              const TempDir& home,
                                              const std::string& sessionPlatform,
-                                             Terminal terminal = Terminal::Inherited);
+                                             Terminal terminal = Terminal::Inherited,
+                                             const std::vector<std::string>& env = {});
 
 // Stores a password, required, where a program started on `home` looks.
 void RequirePassword(const TempDir& home);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QJsonArray>
@@ -424,6 +425,17 @@ xcb_window_t WaylandSession::FindX11Window(const std::string& caption) const {
   return 0;
 }
 
+
+// The compositor's own process: sway run as another user is the child of
+// runuser, which cannot pass SIGKILL on.
+void WaylandSession::KillCompositor() {
+  ASSERT_TRUE(compositor_ && compositor_->running()) << "no compositor runs";
+  const std::string pid = std::to_string(compositor_->pid());
+  std::string children = ReadFile("/proc/" + pid + "/task/" + pid + "/children");
+  const pid_t own = children.empty() ? compositor_->pid() : std::stoi(children);
+  ASSERT_EQ(::kill(own, SIGKILL), 0) << "compositor " << own;
+  ASSERT_TRUE(compositor_->WaitForExit(10)) << compositor_->ErrorOutput();
+}
 
 bool WaylandSession::X11Alive() const {
   if (!x11_ || xcb_connection_has_error(x11_)) return false;

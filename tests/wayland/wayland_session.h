@@ -100,6 +100,10 @@ class WaylandSession {
   // Xwayland still answers.
   bool X11Alive() const;
 
+  // The compositor killed (SIGKILL) at once, as when it crashes: its clients'
+  // connections break under them.
+  void KillCompositor();
+
  private:
   void StartWeston();
   void StartSway();

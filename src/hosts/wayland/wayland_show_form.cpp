@@ -10,6 +10,7 @@
 #include "hosts/wayland/prompt_painter.h"
 #include "hosts/wayland/wayland_monitor_window.h"
 #include "platform/lock_password.h"
+#include "platform/qt/toolkit_messages.h"
 #include "platform/running_show.h"
 #include "platform/toolkit.h"
 #include "platform/wayland/wayland_keyboard.h"
@@ -166,11 +167,8 @@ void WaylandShowForm::Pump(double seconds) {
     if (const auto next = keyboard->NextRepeat())
       seconds = std::min(seconds, std::chrono::duration<double>(*next - SteadyClock::now()).count());
   }
-  if (!client_->Dispatch(std::max(seconds, 0.0))) {
-    std::fprintf(stderr, "orbelune: the Wayland compositor closed the connection\n");
-    std::fflush(stderr);
-    std::_Exit(1);
-  }
+  if (!client_->Dispatch(std::max(seconds, 0.0)))
+    EndAsDisplayGone("orbelune: the Wayland compositor closed the connection");
   if (keyboard) keyboard->RepeatDue(SteadyClock::now());
 }
 

@@ -13,6 +13,9 @@ namespace orbelune {
 class CoveredWindow : public QWidget {
  public:
   using QWidget::QWidget;
+  ~CoveredWindow() override;
+  CoveredWindow(const CoveredWindow&) = delete;
+  CoveredWindow& operator=(const CoveredWindow&) = delete;
   // Called by the surface as it starts and stops presenting directly.
   void SetCovered(bool covered);
 
