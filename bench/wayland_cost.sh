@@ -13,7 +13,10 @@
 # program, of the compositor and of Xwayland (from /proc/PID/stat over the same
 # window), and from the show's frame log the frames a second and the worst gap
 # between two frames. Native: sway without Xwayland; Xwayland: sway with it, the
-# program told to use X11 (QT_QPA_PLATFORM=xcb).
+# program told to use X11 (QT_QPA_PLATFORM=xcb); locked: the show with a
+# password, which draws through Orbelune's own Wayland host (layer-shell
+# overlays with the input inhibitor in this sway), without Xwayland; it
+# writes no frame log, so its frame columns stay empty.
 set -eu
 build=$(cd "${1:-build}" && pwd)
 seconds="${2:-15}"
@@ -37,6 +40,14 @@ cleanup() {
 trap cleanup EXIT INT TERM
 ticks=$(getconf CLK_TCK)
 mkdir -m 700 "$work/client"
+# The locked subject's password ("bench"), stored as /a stores one: a salted
+# yescrypt hash (through libcrypt, from perl) in the registry store.
+mkdir -p "$work/locked/orbelune"
+hash=$(perl -e 'my @c = ("a".."z", "A".."Z", 0..9, ".", "/");
+  print crypt("bench", q($y$j9T$) . join("", map { $c[rand @c] } 1..16) . q($))')
+printf 'REGEDIT4\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"ScreenSave_Data"="%s"\n"ScreenSaveUsePassword"=dword:00000001\n' \
+  "$hash" >"$work/locked/orbelune/registry.reg"
+chmod 600 "$work/locked/orbelune/registry.reg"
 cpu_ticks() { [ -n "$1" ] && awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
 # start_sway enable|disable: a fresh sway; sets compositor, socket, display.
@@ -92,16 +103,18 @@ stop_sway() {
 # xwayland total fps worstgap".
 run() {
   name=$1
-  if [ "$name" = native ]; then start_sway disable; else start_sway enable; fi
+  if [ "$name" = xwayland ]; then start_sway enable; else start_sway disable; fi
   rm -f "$work/frames"
+  settings="$work/config"
+  [ "$name" = locked ] && settings="$work/locked"
   XDG_RUNTIME_DIR="$work/client" WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland \
-    HOME="$work" XDG_CONFIG_HOME="$work/config" ORBELUNE_FRAME_LOG="$work/frames" \
-    DISPLAY="$display" QT_QPA_PLATFORM="$([ "$name" = native ] && echo wayland || echo xcb)" \
+    HOME="$work" XDG_CONFIG_HOME="$settings" ORBELUNE_FRAME_LOG="$work/frames" \
+    DISPLAY="$display" QT_QPA_PLATFORM="$([ "$name" = xwayland ] && echo xcb || echo wayland)" \
     "$program" /s &
   subject=$!
   sleep "$warmup"
   xwayland=""
-  [ "$name" = native ] || xwayland=$(pgrep -n -x -u "${user:-$(id -u)}" Xwayland || true)
+  [ "$name" = xwayland ] && xwayland=$(pgrep -n -x -u "${user:-$(id -u)}" Xwayland || true)
   p0=$(cpu_ticks "$subject") c0=$(cpu_ticks "$sway_pid") x0=$(cpu_ticks "$xwayland")
   from=$(date +%s.%N)
   sleep "$seconds"
@@ -111,6 +124,12 @@ run() {
   # Xwayland sway gives it no keyboard, a click made in the X server ends it.
   if [ "$name" = native ]; then
     XDG_RUNTIME_DIR="$work/client" WAYLAND_DISPLAY="$socket" wtype a
+  elif [ "$name" = locked ]; then
+    # A key brings the prompt up; the password ends the show.
+    XDG_RUNTIME_DIR="$work/client" WAYLAND_DISPLAY="$socket" wtype a
+    sleep 0.5
+    XDG_RUNTIME_DIR="$work/client" WAYLAND_DISPLAY="$socket" wtype bench
+    XDG_RUNTIME_DIR="$work/client" WAYLAND_DISPLAY="$socket" wtype -k Return
   else
     DISPLAY="$display" xdotool mousemove 100 100 click 1
   fi
@@ -143,6 +162,7 @@ run() {
 for round in $(seq "$rounds"); do
   echo "round $round of $rounds" >&2
   run native
+  run locked
   run xwayland
 done
 

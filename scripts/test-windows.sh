@@ -23,5 +23,14 @@ trap stop_wine EXIT INT TERM
 # Making a prefix takes a while on a busy machine; the tests start after it.
 timeout 900 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
 /usr/lib/wine/wineserver -w 2>/dev/null || true
+# One wineserver for the whole run, with the system's own processes, started
+# here with their output going nowhere. Otherwise the first Windows program
+# of a test starts them with that test's output and they keep it open until
+# the last Windows program of any test has ended: a unit test of a tenth of a
+# second lasted as long as the three-minute test beside it, holding one of
+# the two test slots, and a test could start while the server and the
+# desktop of the one before were shutting down.
+/usr/lib/wine/wineserver -p >/dev/null 2>&1
+timeout 300 /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 || true
 cd "$BUILD_DIR"
 ctest --output-on-failure --timeout 600 -j2 "$@"

@@ -15,7 +15,7 @@ class AboutHandlers {
   explicit AboutHandlers(AboutForm& form) : form_(form) {}
 
   void Load();
-  // Every way out (OK, Esc, the window's own close) runs it once.
+  // Every way out (OK, the window's own close) runs it once; Esc is none.
   void Unload();
   // The pointer over a spot of the box. The logo and the OK button have no
   // pointer handler: the form tells nothing for them.

@@ -14,6 +14,10 @@ struct TwipRect {
 // client area is what its frame leaves of it.
 inline constexpr int kOuterWidth = 5265;
 inline constexpr int kOuterHeight = 2355;
+// Less the frame it was drawn with (a sizable border and a caption): the
+// client area that holds the layout, whatever frame the system draws.
+inline constexpr int kClientWidth = kOuterWidth - 96;
+inline constexpr int kClientHeight = kOuterHeight - 324;
 inline constexpr std::uint32_t kBackground = 0x00C0C0C0;
 // The form's own font, which Label1(0) uses.
 inline constexpr double kFormPoints = 8.25;

@@ -5,11 +5,13 @@
 // sequence of the show is the run's.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "hosts/other_monitors.h"
 #include "hosts/show_areas.h"
 #include "platform/gdi.h"
+#include "platform/screen_saver_window.h"
 #include "platform/user.h"
 
 namespace orbelune {
@@ -51,6 +53,12 @@ class ShowForm {
   virtual void ClearWindow() = 0;
   // Asks the window to close; the window then calls ShowRun::Close.
   virtual void RequestClose() = 0;
+  // Why this window could not hold keyboard and pointer for a protected
+  // show, in the user's words; nothing when it can. A form that locks the
+  // screen by other means (a Wayland session lock) answers for itself.
+  virtual std::optional<std::string> WhyInputCannotBeHeld() {
+    return orbelune::WhyInputCannotBeHeld();
+  }
 };
 
 }  // namespace orbelune

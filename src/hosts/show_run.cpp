@@ -25,15 +25,15 @@ void SetScreenSaverRunning(unsigned running) {
   SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, running, &previous, 0);
 }
 
-// Says why the screen cannot be locked, in a box that waits on the desktop
-// and on standard error, and refuses the show: a show that could not be
-// ended would lock the user out, and one that ended on any key would look
-// locked to a user who walked away.
+// Says why the screen cannot be locked, on standard error and in a box that
+// waits on the desktop (where anyone may answer it), and refuses the show: a
+// show that could not be ended would lock the user out, and one that ended
+// on any key would look locked to a user who walked away.
 bool RefuseToLock(const std::string& why) {
   const std::string text = "Orbelune cannot lock the screen, so the show did not start. " + why;
   std::fprintf(stderr, "orbelune: %s\n", text.c_str());
   std::fflush(stderr);
-  MsgBox(text, MB_ICONEXCLAMATION, kProgramTitle);
+  if (SomeoneCanAnswerBoxes()) MsgBox(text, MB_ICONEXCLAMATION, kProgramTitle);
   return false;
 }
 
@@ -105,7 +105,7 @@ bool ShowRun::LockCanBeMade() {
   if (lock.problem) return RefuseToLock(*lock.problem);
   if (lock.required && s.PasswordEnabled == 0) s.PasswordEnabled = 1;
   if (!PasswordsApply(s)) return true;
-  if (const auto why = WhyInputCannotBeHeld()) return RefuseToLock(*why);
+  if (const auto why = form_.WhyInputCannotBeHeld()) return RefuseToLock(*why);
   return true;
 }
 

@@ -23,4 +23,10 @@ int MsgBox(std::string_view prompt, int style, std::string_view caption, HWND ow
 // for a user who may be gone.
 void CloseMessageBoxes();
 
+// Whether anyone may be there to answer a box. Not a program of a Wayland
+// session that shows no window and has no terminal: one that an idle daemon
+// started (swayidle's timeout), whose box would wait unseen and hold the
+// daemon up. Everywhere else: yes.
+bool SomeoneCanAnswerBoxes();
+
 }  // namespace orbelune

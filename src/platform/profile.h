@@ -48,8 +48,9 @@ class ProfileSnapshot {
 // Why a file of `path` is not read or written: it is larger than the limit.
 std::string TooLargeProblem(const std::string& path);
 
-// At most bufferSize - 1 bytes of the value, never ending inside a UTF-8
-// character. (The count the Win32 call returns is the result's size.)
+// At most bufferSize - 1 characters of the value: the buffer counts the
+// characters of the UTF-8 text, never a part of one. (The count the Win32
+// call returns is the result's size.)
 std::string GetPrivateProfileStringA(std::string_view section, std::string_view key,
                                      std::string_view defaultText, std::size_t bufferSize,
                                      const std::string& path);

@@ -45,21 +45,27 @@ std::optional<ProfileWriteError> WritePrivateProfileStringA(std::string_view sec
   return WritePrivateProfileStrings(section, std::span(&entry, 1), path);
 }
 
-std::string CutUtf8(std::string value, std::size_t limit) {
-  if (value.size() <= limit) return value;
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(value[i]); };
-  std::size_t start = limit;
-  while (start > 0 && limit - start < 3 && IsContinuation(byte(start - 1))) --start;
-  std::size_t end = limit;
-  if (start > 0) {
-    const std::size_t lead = start - 1;
-    const std::size_t length = CharacterLength(byte(lead));
-    bool whole = length > limit - lead && lead + length <= value.size();
-    for (std::size_t i = lead + 1; whole && i < lead + length; ++i) whole = IsContinuation(byte(i));
-    if (whole) end = lead;
-  }
+std::size_t CharacterEnd(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const std::size_t length = CharacterLength(byte(at));
+  if (length == 0 || at + length > text.size()) return at + 1;
+  for (std::size_t i = at + 1; i < at + length; ++i)
+    if (!IsContinuation(byte(i))) return at + 1;
+  return at + length;
+}
+
+std::string FirstCharacters(std::string value, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t taken = 0; taken < count && end < value.size(); ++taken)
+    end = CharacterEnd(value, end);
   value.resize(end);
   return value;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); at = CharacterEnd(text, at)) ++count;
+  return count;
 }
 
 }  // namespace orbelune

@@ -20,11 +20,12 @@ std::optional<ProfileWriteError> LineBreakRefusal(std::string_view section,
                                                   std::span<const ProfileEntry> entries,
                                                   const std::string& path);
 
-// The first `limit` bytes. When the cut falls inside a UTF-8 character (a lead
-// byte at most three bytes before it, whose continuation bytes run on past
-// it), the cut moves back to the start of that character; any other bytes are
-// cut where they stand. `value` must hold the bytes after the cut that tell
-// (three are enough) when it holds more than `limit`.
-std::string CutUtf8(std::string value, std::size_t limit);
+// The first `count` characters of UTF-8 text, never ending inside one: a
+// byte that starts no whole UTF-8 character counts as a character of its own.
+std::string FirstCharacters(std::string value, std::size_t count);
+// How many characters the text holds, counted the same way.
+std::size_t CharacterCount(std::string_view text);
+// Where the character that starts at `at` ends.
+std::size_t CharacterEnd(std::string_view text, std::size_t at);
 
 }  // namespace orbelune

@@ -16,9 +16,9 @@ std::uint32_t PixelOf(COLORREF c) {  // 0x00BBGGRR to 0xFFRRGGBB
 }
 
 int SideOf(float pixels) {
-  if (!(pixels >= 0.0f) || pixels > static_cast<float>(kMaxSide)) {
-    throw RuntimeError(kInvalidPropertyValue);
-  }
+  if (!(pixels >= 0.0f)) throw RuntimeError(kInvalidPropertyValue);
+  // A size it may have, but no picture can be made that large.
+  if (pixels > static_cast<float>(kMaxSide)) throw RuntimeError(kCannotCreateImage);
   // A fractional size is rounded up so that the whole text fits.
   return static_cast<int>(std::ceil(pixels));
 }

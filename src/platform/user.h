@@ -46,5 +46,9 @@ inline constexpr int GWW_HWNDPARENT = -8;
 HWND SetWindowWord(HWND window, int index, HWND value);
 // The root window of the display.
 HWND GetDesktopWindow();
+// Brings a top-level window, of this program or another, to the front and
+// gives it the keyboard (where a window is open over it, that one); non-zero
+// when it was asked.
+int SetForegroundWindow(HWND window);
 
 }  // namespace orbelune

@@ -35,7 +35,7 @@ constexpr std::array<Key, 11> kKeys{{
     {"NumStars", "5", &Settings::NumStars, nullptr},
 }};
 
-constexpr std::size_t kBufferSize = 128;
+constexpr std::size_t kBufferSize = kTextCharacters + 1;
 
 }  // namespace
 

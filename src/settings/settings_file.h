@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing the Settings record in the settings file, section
 // "orbelune", one key per field in the record's order.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace orbelune {
 
 inline constexpr const char* kSettingsSection = "orbelune";
 inline constexpr const char* kSettingsFileName = "orbelune.ini";
+// The characters of a text value that loading reads back (a buffer of one
+// more); a longer one is cut there.
+inline constexpr std::size_t kTextCharacters = 127;
 
 // Fills every field from the file, read once. A missing file, section or key
 // gives the key's default; a number beyond 16 bits leaves its field as it

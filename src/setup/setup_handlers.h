@@ -38,7 +38,8 @@ class SetupHandlers {
   // A scroll bar's arrow, track or thumb gave it a new number.
   void BarChanged(SetupControl bar, int number);
   // The focus moved inside the dialog, from `from` (none: from outside it)
-  // to `to`. Focus that goes to another window is no move and is not told.
+  // to `to`. Focus that goes to another window is no move and is not told,
+  // nor is its coming back to the control that had it.
   void FocusMoved(std::optional<SetupControl> from, SetupControl to);
   // The pointer moved over a control.
   void PointerOver(SetupControl control);
@@ -97,6 +98,8 @@ class SetupHandlers {
   // Each number box's copy of its latest text: what leaving it checks.
   std::array<std::string, 3> textCopies_;
   bool activatedOnce_ = false;
+  // The control that the dialog's focus was last told to be on.
+  std::optional<SetupControl> focused_;
 };
 
 }  // namespace orbelune

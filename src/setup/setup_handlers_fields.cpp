@@ -2,8 +2,10 @@
 // the message box, and the rejection of a number a box may not keep.
 #include "core/convert.h"
 #include "platform/message_box.h"
+#include "platform/profile_text.h"
 #include "process/program.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "setup/number_fields.h"
 #include "setup/setup_form.h"
 #include "setup/setup_handlers.h"
@@ -26,7 +28,15 @@ void SetupHandlers::SetBoxText(SetupControl box, const std::string& text) {
 
 void SetupHandlers::TextChanged(SetupControl box, const std::string& text) {
   if (box == SetupControl::Text3) {
-    settings_.UserText = text;
+    // The box takes no more of the message than the settings file gives
+    // back, so that a test run flies what the show will.
+    if (CharacterCount(text) > kTextCharacters) {
+      const std::string kept = FirstCharacters(text, kTextCharacters);
+      form_.SetText(box, kept);
+      settings_.UserText = kept;
+    } else {
+      settings_.UserText = text;
+    }
     form_.RefreshSample();
   } else if (const auto number = NumberBoxOf(box)) {
     // Nothing else happens while typing: leaving the box checks this copy.
@@ -49,6 +59,12 @@ void SetupHandlers::BarChanged(SetupControl bar, int number) {
 }
 
 void SetupHandlers::FocusMoved(std::optional<SetupControl> from, SetupControl to) {
+  // The focus coming back from another window of ours (the About box, a
+  // message box, a chooser, a test run) to the control that had it never
+  // moved inside the dialog: the status line keeps what that window wrote.
+  const bool returned = !from && focused_ == to;
+  focused_ = to;
+  if (returned) return;
   if (from) FocusColours(*from, false);
   FocusColours(to, true);
   ShowStatus(to, true);

@@ -65,6 +65,13 @@ HWND PreviewHandleOf(const std::string& argumentText) {
   return static_cast<HWND>(ToInt32(ToNumber(handle)));
 }
 
+HWND SettingsOwnerOf(const std::string& argumentText) {
+  if (SwitchOf(argumentText) != "/C") return 0;
+  std::string rest = argumentText.substr(2);
+  if (!rest.empty() && rest.front() == ':') rest.erase(0, 1);
+  return static_cast<HWND>(ToInt32(NumericPrefix(rest)));
+}
+
 HWND PasswordParentOf(const std::string& argumentText) {
   const std::string rest = argumentText.size() > 2 ? argumentText.substr(2) : std::string();
   return static_cast<HWND>(ToInt32(NumericPrefix(rest)));

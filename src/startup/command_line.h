@@ -20,6 +20,11 @@ std::string SwitchOf(const std::string& argumentText);
 // number and 6 beyond 32 bits.
 HWND PreviewHandleOf(const std::string& argumentText);
 
+// The window that asked for the settings: the number after "/c:" (or
+// "/c "), as the system's screen-saver settings pass their own window;
+// rounded to 32 bits (6 beyond); 0 when there is none.
+HWND SettingsOwnerOf(const std::string& argumentText);
+
 // The /A handle: the numeric prefix of the text from its third character on,
 // rounded to 32 bits (6 beyond); 0 when there is none.
 HWND PasswordParentOf(const std::string& argumentText);

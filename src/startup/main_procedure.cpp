@@ -7,6 +7,7 @@
 
 #include "core/error_trap.h"
 #include "core/runtime_error.h"
+#include "hosts/session_lock_note.h"
 #include "hosts/show_state.h"
 #include "hosts/start_show.h"
 #include "platform/app_path.h"
@@ -49,6 +50,8 @@ void ChangeScreenSaverPassword(HWND parent) {
            MB_OK, kProgramTitle, parent);
     return;
   }
+  // Before the dialog: whether the password will lock this session at all.
+  if (const auto note = SessionLockNote()) std::fprintf(stderr, "orbelune: %s\n", note->c_str());
   PwdChangePasswordA("SCRSAVE", parent, 0, 0);
 }
 
@@ -100,9 +103,15 @@ int Main(const std::vector<std::string>& args, const Options& options) {
     trap([&] { parent = PasswordParentOf(text); });
     trap([&] { ChangeScreenSaverPassword(parent); });
   } else {
-    EndIfWindowExists("Orbelune Setup");
+    // Settings... again while the dialog is open brings it forward.
+    if (const HWND open = FindWindowA("Orbelune Setup"); open != 0) {
+      SetForegroundWindow(open);
+      EndProgram();
+    }
+    HWND owner = 0;
+    trap([&] { owner = SettingsOwnerOf(text); });
     if (settingsProblem) trap([&] { MsgBox(*settingsProblem, MB_ICONEXCLAMATION, kProgramTitle); });
-    trap([] { ShowFrmSetupModal(); });
+    trap([&] { ShowFrmSetupModal(owner); });
   }
   trap([] { SetScreenPointer(PointerShape::Default); });
   return status;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "setup/single_line_text.h"
+
 namespace orbelune {
 namespace {
 
@@ -71,10 +73,14 @@ SettingOptionResult WithValue(const SettingOption& option, const std::string* va
                      *value + "\"";
       return result;
     }
-  } else if (value->find_first_of("\r\n") != std::string::npos ||
-             (value->empty() && option.key != std::string_view("UserText"))) {
-    // The settings file keeps one line a key; the settings dialog edits one
-    // line. An empty message flies the stars alone, as in the dialog.
+  } else if (option.key == std::string_view("UserText")) {
+    // The message flies as one line, as the settings dialog's box keeps it:
+    // each tab or line break is one blank there, so a run of them keeps its
+    // length and every blank stays as typed. An empty message flies the
+    // stars alone, as in the dialog.
+    text = SingleLineText(*value);
+  } else if (value->find_first_of("\r\n") != std::string::npos || value->empty()) {
+    // The settings file keeps one line a key.
     result.error = dashed + " takes one line of text";
     return result;
   }

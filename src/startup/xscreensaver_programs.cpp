@@ -1,5 +1,6 @@
 #include "startup/xscreensaver_programs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 #include <string_view>
@@ -43,17 +44,66 @@ std::string ResourceName(std::string_view line) {
   return std::string(name);
 }
 
-// Where the list starts and how many lines it has; npos when there is none.
-std::pair<std::size_t, std::size_t> ModeList(const std::vector<std::string>& lines) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (ResourceName(lines[i]) != "programs") continue;
-    std::size_t last = i;
-    while (last + 1 < lines.size() && Continues(lines[last])) ++last;
-    return {i, last - i + 1};
+// One resource as the daemon reads it: a line and the lines that a
+// backslash at the end of each continues it onto, as offsets in the text.
+struct LogicalLine {
+  std::size_t begin = 0;
+  std::size_t lastLine = 0;  // where its last line starts
+  std::size_t end = 0;       // the end of its last line, before the line break
+  bool openAtEnd = false;    // the text ends in a line that a backslash continues
+};
+
+// The text's resources in order; a comment line is one of its own.
+std::vector<LogicalLine> LogicalLines(std::string_view text) {
+  std::vector<LogicalLine> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    LogicalLine line{at, at, at, false};
+    const bool comment = text[at] == '!' || text[at] == '#';
+    for (;;) {
+      const std::size_t newline = text.find('\n', line.lastLine);
+      line.end = newline == std::string_view::npos ? text.size() : newline;
+      const bool continues =
+          !comment && Continues(text.substr(line.lastLine, line.end - line.lastLine));
+      if (!continues || newline == std::string_view::npos) {
+        line.openAtEnd = continues;
+        break;
+      }
+      line.lastLine = newline + 1;
+      if (line.lastLine == text.size()) {
+        line.openAtEnd = true;
+        line.end = text.size();
+        break;
+      }
+    }
+    lines.push_back(line);
+    at = line.end + 1;
   }
-  return {std::string::npos, 0};
+  return lines;
 }
 
+// The value of a resource as the daemon joins it: after the name and colon,
+// each line without the backslash that continues it.
+std::string JoinedValue(std::string_view text, const LogicalLine& line) {
+  std::string value;
+  for (std::size_t at = line.begin;;) {
+    const std::size_t stop = std::min(text.find('\n', at), line.end);
+    std::string_view part = text.substr(at, stop - at);
+    if (at == line.begin) part.remove_prefix(part.find(':') + 1);
+    const std::string_view trimmed = TrimRight(part);
+    if (trimmed.ends_with('\\')) part = trimmed.substr(0, trimmed.size() - 1);
+    value += part;
+    if (stop >= line.end) return value;
+    at = stop + 1;
+  }
+}
+
+// The daemon's list of modes in `text`, if there is one.
+std::optional<LogicalLine> ModeList(std::string_view text) {
+  for (const LogicalLine& line : LogicalLines(text))
+    if (ResourceName(text.substr(line.begin, line.end - line.begin)) == "programs") return line;
+  return std::nullopt;
+}
 // The program file name that a mode of the list runs: the list's value
 // split at \n gives the modes, each "[-] [visual:] ["Name"] command ...".
 std::string ProgramOf(std::string_view mode) {
@@ -76,55 +126,55 @@ std::string ProgramOf(std::string_view mode) {
   return std::string(slash == std::string_view::npos ? command : command.substr(slash + 1));
 }
 
-bool Lists(const std::vector<std::string>& block, const std::string& program) {
-  std::string value;
-  for (std::size_t i = 0; i < block.size(); ++i) {
-    std::string_view line = TrimRight(block[i]);
-    if (i == 0) line = line.substr(line.find(':') + 1);
-    if (line.ends_with('\\')) line.remove_suffix(1);
-    value += line;
-  }
+bool Lists(const std::string& value, const std::vector<std::string>& programs) {
   for (std::size_t start = 0; start < value.size();) {
     const auto end = value.find("\\n", start);
-    if (ProgramOf(std::string_view(value).substr(start, end - start)) == program) return true;
+    const std::string program = ProgramOf(std::string_view(value).substr(start, end - start));
+    for (const std::string& name : programs)
+      if (!program.empty() && program == name) return true;
     if (end == std::string::npos) break;
     start = end + 2;
   }
   return false;
 }
 
+// `text` with `entry` as the last mode of its list `list`: the list's last
+// line is continued onto a line of the entry (after the separator \n that
+// the list's last mode still lacks); every other byte stays as it was.
+std::string Appended(const std::string& text, const LogicalLine& list, const std::string& entry) {
+  const std::string joined = JoinedValue(text, list);
+  const std::string_view value = TrimRight(joined);
+  const bool separated = TrimLeft(value).empty() || value.ends_with("\\n");
+  const std::string line = "\t\t\t\t" + entry + "\t\t\t    \\n";
+  if (list.openAtEnd) {
+    // The file ends in a line that continues the list: the entry follows it.
+    const std::string head = text.ends_with('\n') ? text : text + '\n';
+    return head + (separated ? "" : "\t\t\t\t\\n\\\n") + line + "\n";
+  }
+  const std::string rest = list.end < text.size() ? text.substr(list.end) : std::string("\n");
+  return text.substr(0, list.end) + (separated ? "\t\\\n" : " \\n\\\n") + line + rest;
+}
+
 }  // namespace
 
 std::optional<std::string> AddMode(const std::string& settings, const std::string& entry,
-                                   const std::string& program, const std::string& defaults) {
-  std::vector<std::string> lines = Lines(settings);
-  auto [start, count] = ModeList(lines);
-  if (start == std::string::npos) {
-    const std::vector<std::string> fromDefaults = Lines(defaults);
-    const auto [defaultStart, defaultCount] = ModeList(fromDefaults);
-    if (defaultStart == std::string::npos) {
-      lines.push_back("programs:");
-    } else {
-      lines.insert(lines.end(), fromDefaults.begin() + static_cast<std::ptrdiff_t>(defaultStart),
-                   fromDefaults.begin() + static_cast<std::ptrdiff_t>(defaultStart + defaultCount));
-    }
-    start = lines.size() - (defaultStart == std::string::npos ? 1 : defaultCount);
-    count = lines.size() - start;
+                                   const std::vector<std::string>& programs,
+                                   const std::string& defaults) {
+  std::string text = settings;
+  std::optional<LogicalLine> list = ModeList(text);
+  if (!list) {
+    // The daemon's own list, after everything the file holds; a resource
+    // that the file's last line leaves open ends at a blank line first.
+    const std::optional<LogicalLine> theirs = ModeList(defaults);
+    if (!text.empty() && !text.ends_with('\n')) text += '\n';
+    const std::vector<LogicalLine> lines = LogicalLines(text);
+    if (!lines.empty() && lines.back().openAtEnd) text += '\n';
+    text += theirs ? defaults.substr(theirs->begin, theirs->end - theirs->begin) + "\n"
+                   : std::string("programs:\n");
+    list = ModeList(text);
   }
-  const std::vector<std::string> block(lines.begin() + static_cast<std::ptrdiff_t>(start),
-                                       lines.begin() + static_cast<std::ptrdiff_t>(start + count));
-  if (Lists(block, program)) return std::nullopt;
-
-  std::string& last = lines[start + count - 1];
-  last = std::string(TrimRight(last));
-  const std::string_view value = TrimLeft(std::string_view(last).substr(count == 1 ? last.find(':') + 1 : 0));
-  if (value.empty() || value.ends_with("\\n"))
-    last += "\t\\";
-  else
-    last += " \\n\\";
-  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(start + count),
-               "\t\t\t\t" + entry + "\t\t\t    \\n");
-  return Joined(lines);
+  if (Lists(JoinedValue(text, *list), programs)) return std::nullopt;
+  return Appended(text, *list, entry);
 }
 
 std::string SettingsFromDefaults(const std::string& appDefaults) {

@@ -4,16 +4,19 @@
 // separated by \n), and the file made from the daemon's own defaults.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orbelune {
 
 // `settings` with `entry` (one mode: "\"Name\"  command --root") added as the
-// last mode of its list, every other line as it was; a file without a list
-// gets the defaults' list (`defaults`, as SettingsFromDefaults gives) with the
-// mode added. Nothing when a mode that runs a program named `program` is
-// listed already, turned off or not.
+// last mode of its list, read as the daemon reads it (a line ending in a
+// backslash goes on in the next), every other byte as it was; a file without
+// a list gets the defaults' list (`defaults`, as SettingsFromDefaults gives)
+// with the mode added. Nothing when a mode that runs a program of one of the
+// names in `programs` is listed already, turned off or not.
 std::optional<std::string> AddMode(const std::string& settings, const std::string& entry,
-                                   const std::string& program, const std::string& defaults);
+                                   const std::vector<std::string>& programs,
+                                   const std::string& defaults);
 
 // The daemon's defaults file (its app-defaults, X resources) as the user's
 // settings file writes them: each top-level preference as "name: value", its

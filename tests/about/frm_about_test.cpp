@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QUrl>
 #include <QWindow>
 
@@ -195,6 +196,23 @@ TEST_F(FrmAboutTest, OpensModalOwnedByTheSetupDialogAndGivesTheOwnerBackOnOk) {
   // The last hint stays in the status line after OK.
   EXPECT_EQ(status->text().toStdString(),
             "If you have Net Access and a browser, click here to go to Tavlin System's Web site.");
+}
+
+// Only OK closes the box: it has no Cancel button for Esc to press.
+TEST_F(FrmAboutTest, EscapeLeavesTheBoxOpen) {
+  setup.show();
+  bool openAfterEscape = false;
+  test::WhenModal<FrmAbout>([&](FrmAbout& box) {
+    for (QWidget* focus : {static_cast<QWidget*>(box.Command1()), static_cast<QWidget*>(box.Label1(3))}) {
+      focus->setFocus();
+      QTest::keyClick(focus, Qt::Key_Escape);
+    }
+    QApplication::processEvents();
+    openAfterEscape = box.isVisible();
+    box.Command1()->click();
+  });
+  ShowFrmAboutModal(&setup, status);
+  EXPECT_TRUE(openAfterEscape);
 }
 
 }  // namespace

@@ -153,6 +153,22 @@ TEST(MakeDCs, ABadColourIsReportedAndTheRunStillBuilds) {
   EXPECT_GE(box.right, 0);
 }
 
+// A message whose strip would be wider than any picture can be (3,000
+// letters, at 36 points and at the preview's 18) is reported as a picture
+// that cannot be made, not passed over in silence with only stars flying.
+TEST(MakeDCs, AStripTooWideToBeMadeIsReported) {
+  for (const RunMode mode : {RunMode::FullScreen, RunMode::Preview}) {
+    test::ReportedErrors errors;
+    Settings s = test::DefaultSettings();
+    s.UserText = std::string(3000, 'W');
+    EngineRig rig(s, 100, 100, mode);
+    ASSERT_FALSE(errors.entries().empty()) << "nothing told";
+    EXPECT_EQ(errors.entries()[0].context,
+              mode == RunMode::Preview ? "Preview - Make_DCs" : "Show - Make_DCs");
+    EXPECT_EQ(errors.entries()[0].code, 480);
+  }
+}
+
 TEST(MakeDCs, BackBufferHasTheSurfaceSizeLandscapeAndPortrait) {
   for (auto [w, h] : {std::pair{300, 120}, std::pair{90, 400}}) {
     EngineRig rig(test::DefaultSettings(), w, h);

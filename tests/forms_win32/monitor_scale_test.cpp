@@ -60,8 +60,7 @@ void MoveToScale(::HWND window, int fromDpi, int toDpi) {
                  reinterpret_cast<::LPARAM>(&suggested));
 }
 
-// `size` is what the form's layout gives: the settings dialog's client
-// area, the About box's outer size.
+// `size` is what the form's layout gives: the client area of both.
 void ExpectDoubled(::SIZE Look::*size, const Look& before, const Look& after, const char* form) {
   EXPECT_NEAR((after.*size).cx, 2 * (before.*size).cx, 2) << form;
   EXPECT_NEAR((after.*size).cy, 2 * (before.*size).cy, 2) << form;
@@ -118,7 +117,7 @@ TEST(MonitorScale, TheDialogAndTheAboutBoxAreLaidOutAgainAtTheNewScale) {
         ::HWND ok = ::GetDlgItem(box, IDOK);
         const Look before = LookOf(box, ok);
         MoveToScale(box, dpi, 2 * dpi);
-        ExpectDoubled(&Look::outer, before, LookOf(box, ok), "the About box");
+        ExpectDoubled(&Look::client, before, LookOf(box, ok), "the About box");
         ::PostMessageW(box, WM_COMMAND, IDOK, 0);
         return true;
       },

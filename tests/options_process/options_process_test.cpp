@@ -14,6 +14,9 @@
 namespace orbelune {
 namespace {
 
+// Long enough for any answer; a program that reads forever gets no status.
+constexpr double kPatience = 60;
+
 struct Answer {
   int status = -1;
   std::string out, err;
@@ -21,15 +24,16 @@ struct Answer {
 
 // Runs the program with `args` (words parted by blanks) and no display at
 // all, with `home` as the home folder.
-Answer RunOrbeluneAt(const std::filesystem::path& home, const std::string& args) {
-  std::vector<std::string> argv{ORBELUNE_BINARY};
+Answer RunOrbeluneAt(const std::filesystem::path& home, const std::string& args,
+                     const std::string& binary = ORBELUNE_BINARY) {
+  std::vector<std::string> argv{binary};
   std::istringstream words(args);
   for (std::string word; words >> word;) argv.push_back(word);
   test::ChildProcess program(argv, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
-                                    "HOME=" + home.string()},
+                                    "XDG_CONFIG_HOME", "HOME=" + home.string()},
                              test::ChildStreams{test::ErrorStream::File, {}, true});
   Answer answer;
-  if (program.WaitForExit(120)) answer.status = program.status();
+  if (program.WaitForExit(kPatience)) answer.status = program.status();
   answer.out = program.Output();
   answer.err = program.ErrorOutput();
   return answer;
@@ -217,6 +221,64 @@ TEST(OptionsProcessTest, AddToXScreenSaverKeepsTheUsersFileButForOneLine) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find(".xscreensaver"), std::string::npos) << refused.err;
   EXPECT_EQ(test::ReadFile(file), other);
+}
+
+// What stands in the place of ~/.xscreensaver is read only if it is a
+// regular file of a settings file's size: a pipe is not waited on and a
+// device is not read until memory runs out.
+TEST(OptionsProcessTest, AddToXScreenSaverRefusesWhatIsNoFileOfTheUsers) {
+  const struct {
+    const char* what;
+    void (*make)(const std::string& path);
+    const char* why;
+  } cases[] = {
+      {"a pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, "not a regular file"},
+      {"a link to /dev/zero",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       "not a regular file"},
+      {"a file of 2 MB",
+       [](const std::string& path) { test::WriteFile(path, "programs: maze --root\n" + std::string(2 << 20, '#')); },
+       "larger than"},
+  };
+  for (const auto& c : cases) {
+    const test::TempDir home;
+    const std::string file = home.file(".xscreensaver");
+    c.make(file);
+    const auto before = std::filesystem::symlink_status(file).type();
+    const Answer a = RunOrbeluneAt(home.path(), "--add-to-xscreensaver");
+    EXPECT_EQ(a.status, 1) << c.what;
+    EXPECT_NE(a.err.find(c.why), std::string::npos) << c.what << ": " << a.err;
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), before) << c.what;
+  }
+}
+
+// A copy of the program under a name of its own is found again by that
+// name; the entry carries the settings that differ from the daemon dialog's
+// defaults, so that its dialog shows what runs.
+TEST(OptionsProcessTest, AddToXScreenSaverAddsACopyOnceWithTheUsersSettings) {
+  const test::TempDir home;
+  std::filesystem::create_directories(home.path() / "bin");
+  const std::string copy = home.file("bin/orbelune-dev");
+  std::filesystem::copy_file(ORBELUNE_BINARY, copy);
+  std::filesystem::create_directories(home.path() / ".config/orbelune");
+  test::WriteFile(home.file(".config/orbelune/orbelune.ini"),
+                  "[orbelune]\nPlayspeed=40\nStarEnabl=0\nUserText=Hello   there\n");
+  const std::string file = home.file(".xscreensaver");
+  test::WriteFile(file, "programs:\t\\\n\t\tmaze --root\t\\n\\\n\t\tblitspin -root\t\\\n\nlock: True\n");
+
+  const Answer added = RunOrbeluneAt(home.path(), "--add-to-xscreensaver", copy);
+  EXPECT_EQ(added.status, 0) << added.err;
+  const std::string text = test::ReadFile(file);
+  EXPECT_NE(text.find("blitspin -root\t\\\n \\n\\\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"Orbelune\"  " + copy + " --root --speed 40 --no-starfield\t"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Hello"), std::string::npos) << "the message is left to the settings file";
+  EXPECT_EQ(text.substr(text.size() - 12), "\nlock: True\n");
+
+  const Answer again = RunOrbeluneAt(home.path(), "--add-to-xscreensaver", copy);
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_NE(again.out.find("already"), std::string::npos) << again.out;
+  EXPECT_EQ(test::ReadFile(file), text);
 }
 
 }  // namespace

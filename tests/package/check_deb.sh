@@ -41,7 +41,7 @@ names="$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')"
 # From Debian 13 on some libraries carry the suffix t64 (64-bit time), so
 # either name is the library.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libxcb-shm0 \
-    libcrypt1 libpam0g libwebp7 libwebpmux3 qt6-qpa-plugins; do
+    libcrypt1 libpam0g libwebp7 libwebpmux3 libwayland-client0 libxkbcommon0 qt6-qpa-plugins; do
   echo "$names" | grep -qx -e "$package" -e "${package}t64" || fail "Depends does not name $package"
 done
 

@@ -40,40 +40,41 @@ TEST(ProfileReadTest, NamesIgnoreCaseAndValuesAreTrimmedAndUnquoted) {
   EXPECT_EQ(Get(dir.file("none.ini"), "UserText"), "DEF");
 }
 
-TEST(ProfileReadTest, ReadsAtMostBufferMinusOneBytesWithoutSplittingCharacters) {
+// The buffer of 128 holds 127 characters of UTF-8 text, however many bytes
+// each takes, and a value is never cut inside one.
+TEST(ProfileReadTest, ReadsAtMostBufferMinusOneCharactersNeverAPartOfOne) {
   TempDir dir;
   const auto ini = dir.file("a.ini");
-  const std::string long200(200, 'x');
-  WriteFile(ini, "[orbelune]\nA=" + long200 + "\nB=" + std::string(126, 'y') + "\xC3\xA9z\n");
-  EXPECT_EQ(Get(ini, "A"), std::string(127, 'x'));
-  EXPECT_EQ(Get(ini, "B"), std::string(126, 'y'));  // the two-byte é would not fit whole
-}
-
-TEST(ProfileReadTest, CutStepsBackOnlyOverTheContinuationBytesOfACutCharacter) {
-  TempDir dir;
-  const auto ini = dir.file("a.ini");
-  const std::string y126(126, 'y'), y125(125, 'y'), y124(124, 'y'), y123(123, 'y');
+  const auto times = [](int n, const std::string& character) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += character;
+    return text;
+  };
+  const std::string de = "\xD0\xB4", euro = "\xE2\x82\xAC", smile = "\xF0\x9F\x98\x80";
+  const std::string y126(126, 'y');
   struct Case {
     std::string value;
     std::string expected;
   };
   std::vector<Case> cases = {
-      {y125 + "\xE2\x82\xAC", y125},                      // a euro sign cut after two bytes
-      {y124 + "\xF0\x9F\x98\x80z", y124},                  // a four-byte character cut after three
-      {y123 + "\xF0\x9F\x98\x80z", y123 + "\xF0\x9F\x98\x80"},  // ends right at the cut
+      {std::string(200, 'x'), std::string(127, 'x')},
+      {times(70, de), times(70, de)},                    // 140 bytes, 70 characters
+      {"abc" + times(40, smile), "abc" + times(40, smile)},
+      {times(130, de), times(127, de)},
+      {times(130, euro), times(127, euro)},
+      {y126 + "\xC3\xA9z", y126 + "\xC3\xA9"},
+      {y126 + smile + "z", y126 + smile},
   };
 #ifndef _WIN32  // Windows reads bytes that are no UTF-8 as U+FFFD before any cut
   cases.insert(cases.end(), {
-      {"A" + std::string(140, '\x80'), "A" + std::string(126, '\x80')},  // no character here
-      {std::string(100, 'a') + std::string(40, '\xB0'),
-       std::string(100, 'a') + std::string(27, '\xB0')},
-      {y126 + "\xC3z", y126 + "\xC3"},                     // a lead byte that starts no character
-      {y124 + "\x80\x80\x80\x80", y124 + "\x80\x80\x80"},     // continuation bytes without a lead
+      {"A" + std::string(140, '\x80'), "A" + std::string(126, '\x80')},  // each byte one
+      {y126 + "\xC3z", y126 + "\xC3"},          // a lead byte that starts no character
+      {std::string(124, 'y') + "\xF0\x9F\x98z", std::string(124, 'y') + "\xF0\x9F\x98"},
   });
 #endif
   for (const auto& c : cases) {
     WriteFile(ini, "[orbelune]\nK=" + c.value + "\n");
-    EXPECT_EQ(Get(ini, "K"), c.expected) << c.value.size();
+    EXPECT_EQ(Get(ini, "K"), c.expected) << c.value.size() << " bytes";
   }
 }
 

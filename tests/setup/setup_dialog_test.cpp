@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -251,6 +253,52 @@ TEST_F(SetupDialogTest, EnterInANumberBoxSavesWhatWasTyped) {
   Settle();
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_NE(ReadFile(TheProgram().SettingsPath).find("NumStars=8\n"), std::string::npos);
+}
+
+// The thumb is a button of its own: Enter there clicks it, which does
+// nothing, and the dialog's default button (OK) is not pressed.
+TEST_F(SetupDialogTest, EnterOnTheThumbDoesNotPressOk) {
+  Open();
+  auto* thumb = Child<QWidget>("Command2");
+  thumb->setFocus();
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers{}},
+                                       std::pair{Qt::Key_Enter, Qt::KeyboardModifiers{Qt::KeypadModifier}}}) {
+    QTest::keyClick(thumb, key, modifiers);
+    Settle();
+    EXPECT_TRUE(dialog->isVisible()) << key;
+  }
+  EXPECT_EQ(settings().Playspeed, 70);
+  EXPECT_FALSE(std::filesystem::exists(TheProgram().SettingsPath));
+}
+
+// A check box answers a click on its box and on its caption, not in the
+// empty rest of its laid-out rectangle, though the pointer there shows its
+// status text.
+TEST_F(SetupDialogTest, ACheckBoxTogglesOnlyOnItsBoxAndCaption) {
+  Open();
+  auto* box = Child<QCheckBox>("ChkStarColor");  // the widest room after its caption
+  auto* status = Child<QLabel>("Label4");
+  const int middle = box->height() / 2;
+  QStyleOptionButton option;
+  option.initFrom(box);
+  option.text = box->text();
+  const int captionEnd =
+      box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left() +
+      box->fontMetrics().horizontalAdvance(box->text().remove('&'));
+  ASSERT_LT(captionEnd + 6, box->width()) << "no room after the caption";
+  const struct {
+    int x;
+    bool toggles;
+  } rows[] = {{3, true}, {captionEnd - 4, true}, {captionEnd + 5, false}, {box->width() - 2, false}};
+  for (const auto& row : rows) {
+    status->clear();
+    const bool before = box->isChecked();
+    QTest::mouseMove(box, QPoint(row.x, middle));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(row.x, middle));
+    EXPECT_EQ(box->isChecked() != before, row.toggles) << "at x " << row.x;
+    EXPECT_EQ(settings().StarColor != 0, box->isChecked()) << "at x " << row.x;
+    EXPECT_EQ(status->text(), "Add color and intensity settings to starfield generator.") << row.x;
+  }
 }
 
 TEST_F(SetupDialogTest, OkWithARejectedNumberShowsTheMessageAndSavesNothing) {

@@ -72,6 +72,12 @@ TEST(SetupHandlersTest, LoadSetsEveryControlFromTheSettingsAndRewritesFlagsAsMin
   EXPECT_EQ(s.StarColor, -1);
 }
 
+std::string Times(int n, const std::string& character) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += character;
+  return text;
+}
+
 struct Row {
   const char* name;
   std::function<void(Settings&)> stored;
@@ -135,6 +141,27 @@ const Row kRows[] = {
        d.Focus(C::CommandCancel);
      },
      {"SetBackColour Text1 FFFFFF", "SetText Label4 Exit screensaver setup (don't save settings)."}},
+    {"the focus back from the About box is no move: the line keeps the box's last hint", {},
+     [](Dialog& d) {
+       d.Focus(C::CommandAbout);
+       d.form.Take();
+       d.handlers.Click(C::CommandAbout);
+       d.handlers.FocusMoved(std::nullopt, C::CommandAbout);
+       // Coming in from outside onto another control is a move.
+       d.handlers.FocusMoved(std::nullopt, C::ChkShad);
+     },
+     {"ShowAboutBox", "TakeKeyboard", "SetFocus Command1_3", "SetText Label4 Turns shadowing on/off"}},
+    {"the message box takes 127 characters, however many bytes each takes", {},
+     [](Dialog& d) {
+       d.Type(C::Text3, Times(127, "\xD0\xB4"));  // Cyrillic, two bytes each
+       d.Type(C::Text3, "abc" + Times(40, "\xF0\x9F\x98\x80"));
+       d.Type(C::Text3, Times(126, "\xD0\xB4") + "\xE2\x82\xAC" + "z");
+     },
+     {"RefreshSample", "RefreshSample",
+      "SetText Text3 " + Times(126, "\xD0\xB4") + "\xE2\x82\xAC", "RefreshSample"},
+     [](const Dialog& d) {
+       EXPECT_EQ(d.settings.UserText, Times(126, "\xD0\xB4") + "\xE2\x82\xAC");
+     }},
     {"a scroll bar writes its setting and its box", {},
      [](Dialog& d) { d.handlers.BarChanged(C::VScroll2, 7); }, {"SetText Text4 7"},
      [](const Dialog& d) { EXPECT_EQ(d.settings.NumStars, 7); }},

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +17,8 @@
 
 #include "platform/user.h"
 #include "support/child_process.h"
+#include "support/child_process.h"
+#include "support/private_x_server.h"
 #include "support/test_support.h"
 #include "support/foreign_display.h"
 
@@ -328,6 +333,65 @@ TEST(SetupDialogX11Test, HelpCanBeScrolledAndClosedFromTheKeyboardWhereverF1IsPr
       Xdotool(std::string("key ") + place.closingKey);
       ASSERT_TRUE(WaitFor([&] { return program.FocusIsOnDialog(); }));
     }
+  }
+  Xdotool("key Escape");
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+// The window of that name on the display of this process's DISPLAY, seen
+// through xdotool (0 while there is none).
+unsigned long WindowNamed(const std::string& name) {
+  const std::string id = Output("xdotool search --name \"^" + name + "\\$\" 2>/dev/null | head -n 1");
+  return id.empty() ? 0 : std::stoul(id);
+}
+
+// How far the middle of a window's outer frame (its client area and the
+// frame the manager gave it) lies from the middle of the 800 x 600 screen.
+// Nothing until the manager has framed it.
+std::optional<std::pair<int, int>> OffCentre(unsigned long window) {
+  const std::string id = std::to_string(window);
+  const std::string extents = Output("xprop -id " + id + " _NET_FRAME_EXTENTS 2>/dev/null");
+  int left = 0, right = 0, top = 0, bottom = 0;
+  const auto equals = extents.find('=');
+  if (equals == std::string::npos ||
+      std::sscanf(extents.c_str() + equals + 1, " %d, %d, %d, %d", &left, &right, &top, &bottom) != 4)
+    return std::nullopt;
+  // The client area's place on the screen, as xwininfo reads it (xdotool
+  // counts a reparented window's frame in twice).
+  int x = 0, y = 0, width = 0, height = 0;
+  const std::string shape = Output("xwininfo -id " + id +
+                                   " | sed -n 's/^ *\\(Absolute upper-left [XY]\\|Width\\|Height\\): *//p'");
+  if (std::sscanf(shape.c_str(), "%d %d %d %d", &x, &y, &width, &height) != 4) return std::nullopt;
+  const int outerLeft = x - left, outerTop = y - top;
+  const int outerWidth = width + left + right, outerHeight = height + top + bottom;
+  return std::pair{outerLeft + outerWidth / 2 - 400, outerTop + outerHeight / 2 - 300};
+}
+
+// Under a window manager the dialog and the About box are centred by their
+// outer frames, caption included, as they are placed before the manager has
+// framed them.
+TEST(SetupDialogX11Test, UnderAWindowManagerTheDialogAndTheAboutBoxAreCentredByTheirFrames) {
+  test::PrivateXServer server({"800x600x24"});
+  ASSERT_TRUE(server.Up());
+  test::ChildStreams quiet;
+  quiet.errors = test::ErrorStream::Closed;
+  test::ChildProcess manager({"openbox"}, {}, quiet);
+  ASSERT_TRUE(WaitFor([] { return !Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id'").empty(); }))
+      << "openbox does not manage the screen";
+  SetupProgram program;
+  program.StartWithoutWaiting();
+  for (const auto& [name, opens, closes] :
+       {std::tuple{std::string("Orbelune Setup"), "", ""},
+        std::tuple{std::string("Orbelune 32-bit for Win '95, NT"), "alt+a", "Return"}}) {
+    SCOPED_TRACE(name);
+    if (*opens) Xdotool(std::string("key ") + opens);
+    unsigned long window = 0;
+    std::optional<std::pair<int, int>> off;
+    ASSERT_TRUE(WaitFor([&] { return (window = WindowNamed(name)) != 0 && (off = OffCentre(window)); }))
+        << "the window did not open framed";
+    EXPECT_LE(std::abs(off->first), 1) << "off the middle across: " << off->first;
+    EXPECT_LE(std::abs(off->second), 1) << "off the middle down: " << off->second;
+    if (*closes) Xdotool(std::string("key ") + closes);
   }
   Xdotool("key Escape");
   EXPECT_EQ(program.WaitForExit(), 0);

@@ -57,6 +57,16 @@ TEST(CommandLineTest, PasswordParentIsTheNumericPrefix) {
   EXPECT_EQ(RaisedCode([] { PasswordParentOf("/a 99999999999"); }), kOverflow);
 }
 
+TEST(CommandLineTest, SettingsOwnerIsTheWindowAfterSlashC) {
+  const struct {
+    const char* text;
+    HWND owner;
+  } rows[] = {{"/c:1234", 1234u}, {"/C:655360", 655360u}, {"/c 77", 77u}, {"/c", 0u},
+              {"/c:", 0u},        {"/c:x", 0u},           {"", 0u},       {"/x:12", 0u}};
+  for (const auto& row : rows) EXPECT_EQ(SettingsOwnerOf(row.text), row.owner) << row.text;
+  EXPECT_EQ(RaisedCode([] { SettingsOwnerOf("/c:99999999999"); }), kOverflow);
+}
+
 TEST(AppPathTest, EndsInOneSeparator) {
   EXPECT_EQ(DirectoryWithSeparator("/usr/bin/orbelune"), "/usr/bin/");
   EXPECT_EQ(DirectoryWithSeparator("/orbelune"), "/");

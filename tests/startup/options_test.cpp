@@ -103,6 +103,10 @@ TEST(OptionsTest, SettingOptionsSetOneKeyEachInTheOrderGiven) {
   } cases[] = {
       {{"--message", "Hello world"}, Action::Window, {{"UserText", "Hello world"}}},
       {{"--message", ""}, Action::Window, {{"UserText", ""}}},  // the stars alone
+      // Every blank as typed; a tab or a line break is one blank, as in the
+      // settings dialog's one-line box, and the run stays as long.
+      {{"--message", "Hello   there "}, Action::Window, {{"UserText", "Hello   there "}}},
+      {{"--message", "a\t\tb\r\nc\n\n d"}, Action::Window, {{"UserText", "a  b c   d"}}},
       {{"-font", "DejaVu Serif", "--root"}, Action::Daemon, {{"UserFntNm", "DejaVu Serif"}}},
       {{"--bold", "--no-italic"}, Action::Window, {{"UserFntBd", "-1"}, {"UserFntIt", "0"}}},
       {{"--color", "#00ff80"}, Action::Window, {{"UserColor", "8453888"}}},  // 0x80FF00
@@ -132,7 +136,7 @@ TEST(OptionsTest, SettingValuesThatTheSettingsDialogWouldRefuseAreRefused) {
       {{"--speed", "-5"}, "from 1 to 100"},     {{"--speed"}, "--speed needs a number"},
       {{"--stars", "11"}, "from 1 to 10"},      {{"--color", "red"}, "#RRGGBB"},
       {{"--color", "#12345"}, "#RRGGBB"},       {{"--color", "#GG0000"}, "#RRGGBB"},
-      {{"--message"}, "--message needs"},       {{"--message", "two\nlines"}, "one line"},
+      {{"--message"}, "--message needs"},       {{"--font", "two\nlines"}, "one line"},
       {{"--font", ""}, "one line"},             {{"--display"}, "needs an X display"},
       {{"--no-speed"}, "unknown option"},       {{"--no-message"}, "unknown option"},
   };

@@ -62,12 +62,59 @@ TEST(XScreenSaverProgramsTest, TheModeComesLastInTheListEveryOtherLineKept) {
        "- GL: \t\t\t\tsuperquadrics --root\t\\n\\\n\t\t\t\tflame --root\t\t\\n\t\\\n" + kAdded},
   };
   for (const auto& c : cases) {
-    const auto added = AddMode(c.settings, kEntry, "orbelune", defaults);
+    const auto added = AddMode(c.settings, kEntry, {"orbelune"}, defaults);
     ASSERT_TRUE(added) << c.what;
     EXPECT_EQ(*added, c.expected) << c.what;
     // Once there, it is not added again.
-    EXPECT_FALSE(AddMode(*added, kEntry, "orbelune", defaults)) << c.what;
+    EXPECT_FALSE(AddMode(*added, kEntry, {"orbelune"}, defaults)) << c.what;
   }
+}
+
+// Read as the daemon reads it: a line that ends in a backslash goes on in the
+// next, wherever that leads; whatever is not the list keeps every byte.
+TEST(XScreenSaverProgramsTest, TheListIsReadAsTheDaemonReadsIt) {
+  const std::string defaults = SettingsFromDefaults(kAppDefaults);
+  const std::string theirs =
+      "programs:\t\t\t\\\n\t\t\t\tmaze --root\t\t\\n\\\n"
+      "- GL: \t\t\t\tsuperquadrics --root\t\\n\\\n\t\t\t\tflame --root\t\t\\n\t\\\n" + kAdded;
+  const struct {
+    const char* what;
+    std::string settings, expected;
+  } cases[] = {
+      {"a last mode without its separator, the list ending at a blank line",
+       "programs:\t\\\n\t\tmaze --root\t\\n\\\n\t\tblitspin -root\t\\\n\nlock: True\n",
+       "programs:\t\\\n\t\tmaze --root\t\\n\\\n\t\tblitspin -root\t\\\n \\n\\\n" + kAdded +
+           "lock: True\n"},
+      {"a list ending at a blank line",
+       "programs:\t\\\n\t\tmaze --root\t\\n\\\n\nlock: True\n",
+       "programs:\t\\\n\t\tmaze --root\t\\n\\\n\t\\\n" + kAdded + "lock: True\n"},
+      {"\"programs:\" inside the value of the line before: no list",
+       "lock: True \\\nprograms: maze --root\n", "lock: True \\\nprograms: maze --root\n" + theirs},
+      {"a list that the file's end leaves open",
+       "programs:\t\\\n\t\tmaze --root\t\\n\\",
+       "programs:\t\\\n\t\tmaze --root\t\\n\\\n" + kAdded},
+      {"a list that the file's end leaves open, its last mode unseparated",
+       "programs: maze --root \\\n", "programs: maze --root \\\n\t\t\t\t\\n\\\n" + kAdded},
+      {"another resource that the file's end leaves open", "lock: True \\",
+       "lock: True \\\n\n" + theirs},
+      {"no line break at the end", "# mine\nprograms: maze --root",
+       "# mine\nprograms: maze --root \\n\\\n" + kAdded},
+      {"a comment that ends in a backslash", "# see \\\nprograms: maze --root\n",
+       "# see \\\nprograms: maze --root \\n\\\n" + kAdded},
+  };
+  for (const auto& c : cases) {
+    const auto added = AddMode(c.settings, kEntry, {"orbelune"}, defaults);
+    ASSERT_TRUE(added) << c.what;
+    EXPECT_EQ(*added, c.expected) << c.what;
+    EXPECT_FALSE(AddMode(*added, kEntry, {"orbelune"}, defaults)) << c.what;
+  }
+}
+
+// A copy of the program under another name is found by that name too.
+TEST(XScreenSaverProgramsTest, TheProgramIsFoundByEachOfItsNames) {
+  const std::string settings = "programs: maze --root \\n\\\n  \"Orbelune\" /opt/o/orbelune-dev --root \\n\n";
+  EXPECT_TRUE(AddMode(settings, kEntry, {"orbelune"}, ""));
+  EXPECT_FALSE(AddMode(settings, kEntry, {"orbelune", "orbelune-dev"}, ""));
 }
 
 TEST(XScreenSaverProgramsTest, AModeThatRunsTheProgramIsFoundHoweverItIsWritten) {
@@ -80,11 +127,11 @@ TEST(XScreenSaverProgramsTest, AModeThatRunsTheProgramIsFoundHoweverItIsWritten)
        }) {
     const std::string settings = std::string("programs:\t\\\n\t\tmaze --root\t\\n\\\n\t") + mode +
                                  "\t\\n\\\n\t\tflame --root\t\\n\n";
-    EXPECT_FALSE(AddMode(settings, kEntry, "orbelune", "")) << mode;
+    EXPECT_FALSE(AddMode(settings, kEntry, {"orbelune"}, "")) << mode;
   }
   // A mode whose name or options only mention it is another program.
   EXPECT_TRUE(AddMode("programs: \"orbelune\" phosphor --program orbelune --root\n", kEntry,
-                      "orbelune", ""));
+                      {"orbelune"}, ""));
 }
 
 TEST(XScreenSaverProgramsTest, APathIsOneShellWord) {

@@ -5,9 +5,9 @@
 // A mode that can run natively runs natively wherever the platform is
 // installed, else through Xwayland, else says what to install. What draws
 // into an X11 window by its id runs through Xwayland or says that it needs
-// it. A password-protected show never starts in a Wayland session: it says
-// why, on standard error and in a box, before anything is shown. Nothing
-// aborts.
+// it. A password-protected show starts only where it can lock (natively in
+// sway); elsewhere it says why, on standard error and in a box, before
+// anything is shown. Nothing aborts.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -256,14 +256,33 @@ TEST_P(SessionModesTest, TheShow) {
   }
 }
 
-// A password-protected show cannot hold the keyboard of a Wayland session:
-// it says so before anything is shown, and does not start.
+// A password-protected show that cannot lock a Wayland session (weston
+// offers no way to; through Xwayland no program can) says so before
+// anything is shown, and does not start. Natively in sway it locks
+// (session_lock_test.cpp). Started from a terminal, it says so in a box as
+// well; started without one (by an idle daemon), it ends at once.
 TEST_P(SessionModesTest, AShowWithAPasswordSaysItCannotLockAndDoesNotStart) {
   RequirePassword(home_);
   for (const bool plugin : {true, false}) {
     if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
     const Outcome outcome = WindowOutcome(plugin);
-    auto program = StartWindowed(plugin, "/s with a password", {"/s"});
+    if (session_->sway() && outcome == Outcome::Native) {
+      Cell(plugin, "/s with a password", "locks the session (the lock tests)");
+      continue;
+    }
+    if (outcome != Outcome::Refused) {
+      auto unseen = StartInSession(*session_, plugin, {"/s"}, home_, session_->sway() ? "wayland" : "",
+                                   Terminal::None);
+      ASSERT_TRUE(unseen->WaitForExit(kEndSeconds)) << "waits on a box that nobody sees";
+      EXPECT_EQ(unseen->status(), 1) << unseen->ErrorOutput();
+      EXPECT_NE(unseen->ErrorOutput().find("cannot lock the screen"), std::string::npos)
+          << unseen->ErrorOutput();
+      Cell(plugin, "/s with a password, no terminal", "says it cannot lock (standard error), status 1 at once");
+    }
+    auto program = outcome == Outcome::Refused
+                       ? StartWindowed(plugin, "/s with a password", {"/s"})
+                       : StartInSession(*session_, plugin, {"/s"}, home_,
+                                        session_->sway() ? "wayland" : "", Terminal::Own);
     if (!program) continue;
     ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
       return program->ErrorOutput().find("cannot lock the screen") != std::string::npos;
@@ -285,6 +304,20 @@ TEST_P(SessionModesTest, AShowWithAPasswordSaysItCannotLockAndDoesNotStart) {
     Cell(plugin, "/s with a password", "says it cannot lock (box, standard error), no show");
     Stop(*program);
   }
+}
+
+// /a says, before its dialog, whether a show with a password can lock this
+// session: sway can be locked, weston cannot.
+TEST_P(SessionModesTest, PasswordChangeSaysWhetherTheSessionCanLock) {
+  auto program = Start(true, {"/a"});
+  ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
+    return program->ErrorOutput().find("This Wayland session") != std::string::npos;
+  })) << program->ErrorOutput();
+  const std::string said = session_->sway() ? "This Wayland session can be locked"
+                                            : "This Wayland session cannot be locked";
+  EXPECT_NE(program->ErrorOutput().find(said), std::string::npos) << program->ErrorOutput();
+  Cell(true, "/a", said);
+  Stop(*program);
 }
 
 // What draws into an X11 window by its id: --root (the root window without a

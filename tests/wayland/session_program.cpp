@@ -53,6 +53,22 @@ std::vector<std::string> WithoutWaylandPlatform(const std::vector<std::string>& 
   return line;
 }
 
+// In a pseudo-terminal of its own (script), its standard error passed on
+// past the terminal to the test's.
+std::vector<std::string> WithTerminal(const std::vector<std::string>& command) {
+  std::string line = "exec";
+  for (const std::string& word : command) line += " '" + word + "'";
+  return {"sh", "-c", "exec 3>&2; exec script -qefc \"$0 2>&3\" /dev/null", line};
+}
+
+std::vector<std::string> WithTerminal(const std::vector<std::string>& command, Terminal terminal) {
+  if (terminal == Terminal::Own) return WithTerminal(command);
+  if (terminal == Terminal::Inherited) return command;
+  std::vector<std::string> line{"setsid", "-w"};
+  line.insert(line.end(), command.begin(), command.end());
+  return line;
+}
+
 }  // namespace
 
 std::string WhyPluginCannotBeHidden() {
@@ -69,14 +85,16 @@ std::string WhyPluginCannotBeHidden() {
 std::unique_ptr<ChildProcess> StartInSession(const WaylandSession& session, bool plugin,
                                              const std::vector<std::string>& args,
                                              const TempDir& home,
-                                             const std::string& sessionPlatform) {
+                                             const std::string& sessionPlatform,
+                                             Terminal terminal) {
   std::vector<std::string> command{ORBELUNE_BINARY};
   command.insert(command.end(), args.begin(), args.end());
   std::vector<std::string> env = session.Environment();
   env.insert(env.end(), {"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.file("config"),
                          sessionPlatform.empty() ? "QT_QPA_PLATFORM" : "QT_QPA_PLATFORM=" + sessionPlatform,
                          "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH"});
-  return std::make_unique<ChildProcess>(plugin ? command : WithoutWaylandPlatform(command), env);
+  return std::make_unique<ChildProcess>(
+      WithTerminal(plugin ? command : WithoutWaylandPlatform(command), terminal), env);
 }
 
 void RequirePassword(const TempDir& home) {

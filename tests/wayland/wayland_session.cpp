@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 namespace orbelune::test {
@@ -52,6 +53,17 @@ void MakePrivateFolder(const std::string& path, uid_t owner) {
 
 }  // namespace
 
+std::string Debian13Root(std::string* why) {
+  const char* given = std::getenv("ORBELUNE_DEBIAN13_ROOT");
+  const std::string root = given && *given ? given : "/var/cache/orbelune/debian13-root";
+  if (fs::exists(root + "/.orbelune-complete")) return root;
+  if (why)
+    *why = "no Debian 13 root at " + root +
+           " (scripts/install-deps.sh --test builds it with debootstrap, as root, where Debian's "
+           "mirror is reachable)";
+  return "";
+}
+
 WaylandSession::WaylandSession(SessionKind kind) : kind_(kind) {}
 
 WaylandSession::~WaylandSession() {
@@ -61,7 +73,10 @@ WaylandSession::~WaylandSession() {
   if (compositor_) {
     compositor_->Signal(SIGTERM);
     if (!compositor_->WaitForExit(10)) compositor_->Signal(SIGKILL);
+    compositor_->WaitForExit(10);
   }
+  std::error_code error;
+  if (kind_.root && !base_.empty()) fs::remove_all(base_, error);
 }
 
 void WaylandSession::Start() {
@@ -69,10 +84,84 @@ void WaylandSession::Start() {
   fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   clientRuntime_ = dir_.file("client");
   MakePrivateFolder(clientRuntime_, ::geteuid());
-  if (sway())
+  base_ = dir_.path().string();
+  if (kind_.root) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a compositor of another root runs there only for root (chroot)";
+    // Its files where it can see them: a folder of the root's /tmp, named
+    // short, since the sockets in it are reached from here by their whole
+    // path, which may not be long.
+    static int sessions = 0;
+    inside_ = "/tmp/ow" + std::to_string(::getpid()) + "-" + std::to_string(++sessions);
+    base_ = kind_.root + inside_;
+    fs::create_directories(base_);
+    fs::permissions(base_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  }
+  if (kind_.compositor == Compositor::Sway)
     StartSway();
+  else if (kind_.compositor == Compositor::Labwc)
+    StartLabwc();
   else
     StartWeston();
+}
+
+std::string WaylandSession::Inside(const std::string& path) const {
+  if (!kind_.root) return path;
+  return inside_ + path.substr(base_.size());
+}
+
+// Here through runuser; in a root through chroot, with a /proc and a
+// /dev/shm of its own in a mount namespace that goes with it.
+std::vector<std::string> WaylandSession::AsOwner(const passwd* owner,
+                                                 const std::vector<std::string>& command) const {
+  std::vector<std::string> line;
+  if (kind_.root) {
+    const std::string user = owner ? std::to_string(owner->pw_uid) + ":" + std::to_string(owner->pw_gid)
+                                   : "0:0";
+    line = {"unshare", "-m", "--propagation", "private", "sh", "-c",
+            "user=$1; shift; mount -t proc proc \"$0/proc\" && "
+            "mount -t tmpfs -o mode=1777 tmpfs \"$0/dev/shm\" && "
+            "exec chroot --userspec=\"$user\" \"$0\" \"$@\"",
+            kind_.root, user};
+  } else if (owner) {
+    line = {"runuser", "-u", owner->pw_name, "--"};
+  }
+  line.insert(line.end(), command.begin(), command.end());
+  return line;
+}
+
+// A keyboard that stays plugged in, as a desktop's does: without one the
+// seat has none, and a program sees a keyboard come and go with every key.
+void WaylandSession::KeepKeyboard() {
+  keyboard_ = std::make_unique<ChildProcess>(std::vector<std::string>{"wtype", "-s", "3600000"},
+                                             Environment());
+}
+
+void WaylandSession::StartLabwc() {
+  if (!kind_.root && !Installed("/usr/bin/labwc"))
+    GTEST_SKIP() << "labwc is not installed";
+  const passwd* user = ::getpwnam(kUser);
+  if (!user) GTEST_SKIP() << "labwc does not run as root, and there is no user " << kUser;
+  serverRuntime_ = base_ + "/server";
+  MakePrivateFolder(serverRuntime_, user->pw_uid);
+  // The session's background, as in sway (headless labwc shows it darker).
+  const std::string config = base_ + "/labwc";
+  fs::create_directory(config);
+  WriteFile(config + "/autostart", "swaybg -c '#3366cc' >/dev/null 2>&1 &\n");
+  WriteFile(config + "/rc.xml", "<?xml version=\"1.0\"?>\n<labwc_config></labwc_config>\n");
+  for (const char* file : {"", "/autostart", "/rc.xml"})
+    fs::permissions(config + file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+  compositor_ = std::make_unique<ChildProcess>(
+      AsOwner(user, {"env", "-i", "PATH=/usr/bin:/bin", "HOME=" + Inside(base_),
+                     "XDG_RUNTIME_DIR=" + Inside(serverRuntime_), "WLR_BACKENDS=headless",
+                     "WLR_LIBINPUT_NO_DEVICES=1", "WLR_HEADLESS_OUTPUTS=2", "WLR_RENDERER=pixman",
+                     "/usr/bin/labwc", "-C", Inside(config)}),
+      std::vector<std::string>{});
+  ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
+    socket_ = FileIn(serverRuntime_, "wayland-", ".lock");
+    return !socket_.empty() && OutputsOfXdg().size() == 2;
+  })) << compositor_->ErrorOutput();
+  KeepKeyboard();
 }
 
 void WaylandSession::StartWeston() {
@@ -105,48 +194,46 @@ void WaylandSession::StartWeston() {
 }
 
 void WaylandSession::StartSway() {
-  if (!Installed("/usr/bin/sway"))
+  if (!kind_.root && !Installed("/usr/bin/sway"))
     GTEST_SKIP() << "sway is not installed (scripts/install-deps.sh installs it)";
-  std::vector<std::string> args;
+  const passwd* user = nullptr;
   uid_t owner = ::geteuid();
   if (owner == 0) {
-    const passwd* user = ::getpwnam(kUser);
+    user = ::getpwnam(kUser);
     if (!user) GTEST_SKIP() << "sway does not run as root, and there is no user " << kUser
                             << " (scripts/test.sh makes it)";
     owner = user->pw_uid;
-    args = {"runuser", "-u", kUser, "--"};
   }
-  serverRuntime_ = dir_.file("server");
+  serverRuntime_ = base_ + "/server";
   MakePrivateFolder(serverRuntime_, owner);
   // Its X server lets the test's user in (when sway runs as another), then
   // says where it listens.
-  const std::string config = dir_.file("sway.conf"), displayFile = serverRuntime_ + "/display";
+  const std::string config = base_ + "/sway.conf", displayFile = serverRuntime_ + "/display";
   const passwd* self = ::getpwuid(::geteuid());
   std::string text = kind_.xwayland ? "xwayland force\n" : "xwayland disable\n";
+  // A background that no window of ours shows: an output left uncovered is seen.
+  text += "output * bg #3366cc solid_color\n";
   if (kind_.xwayland)
     text += "exec sh -c " +
             Quoted("xhost +si:localuser:" + std::string(self ? self->pw_name : "root") +
-                   " >/dev/null 2>&1; echo \"$DISPLAY\" >" + displayFile + ".new && mv " +
-                   displayFile + ".new " + displayFile) +
+                   " >/dev/null 2>&1; echo \"$DISPLAY\" >" + Inside(displayFile) + ".new && mv " +
+                   Inside(displayFile) + ".new " + Inside(displayFile)) +
             "\n";
   WriteFile(config, text);
   fs::permissions(config, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                               fs::perms::others_read);
-  const std::vector<std::string> env{"env", "-i", "PATH=/usr/bin:/bin", "HOME=" + dir_.path().string(),
-                                     "XDG_RUNTIME_DIR=" + serverRuntime_, "WLR_BACKENDS=headless",
-                                     "WLR_LIBINPUT_NO_DEVICES=1", "WLR_HEADLESS_OUTPUTS=2",
-                                     "WLR_RENDERER=pixman", "/usr/bin/sway", "-c", config};
-  args.insert(args.end(), env.begin(), env.end());
-  compositor_ = std::make_unique<ChildProcess>(args, std::vector<std::string>{});
+  compositor_ = std::make_unique<ChildProcess>(
+      AsOwner(user, {"env", "-i", "PATH=/usr/bin:/bin", "HOME=" + Inside(base_),
+                     "XDG_RUNTIME_DIR=" + Inside(serverRuntime_), "WLR_BACKENDS=headless",
+                     "WLR_LIBINPUT_NO_DEVICES=1", "WLR_HEADLESS_OUTPUTS=2", "WLR_RENDERER=pixman",
+                     "/usr/bin/sway", "-c", Inside(config)}),
+      std::vector<std::string>{});
   ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
     socket_ = FileIn(serverRuntime_, "wayland-", ".lock");
     ipc_ = FileIn(serverRuntime_, "sway-ipc.", "");
     return !socket_.empty() && !ipc_.empty() && Swaymsg("-t get_version").find("\"major\"") != std::string::npos;
   })) << compositor_->ErrorOutput();
-  // A keyboard that stays plugged in, as a desktop's does: without one the
-  // seat has none, and a program sees a keyboard come and go with every key.
-  keyboard_ = std::make_unique<ChildProcess>(std::vector<std::string>{"wtype", "-s", "3600000"},
-                                             Environment());
+  KeepKeyboard();
   ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
     const auto seats = QJsonDocument::fromJson(QByteArray::fromStdString(Swaymsg("-t get_seats"))).array();
     return !seats.isEmpty() && (seats[0].toObject()["capabilities"].toInt() & 2) != 0;
@@ -226,7 +313,36 @@ std::vector<SwayWindow> WaylandSession::Windows() const {
   return windows;
 }
 
+// Outputs as xdg-output names and places them (wayland-info), for a
+// compositor without sway's IPC.
+std::vector<Output> WaylandSession::OutputsOfXdg() const {
+  std::vector<Output> outputs;
+  std::istringstream lines(Run("wayland-info -i zxdg_output_manager_v1"));
+  std::string line;
+  auto number = [&](const std::string& key) {
+    const auto at = line.find(key + ": ");
+    return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size() + 2);
+  };
+  while (std::getline(lines, line)) {
+    if (line.find("xdg_output_v1") != std::string::npos) outputs.push_back({});
+    if (outputs.empty()) continue;
+    Output& o = outputs.back();
+    if (const auto at = line.find("name: '"); at != std::string::npos)
+      o.name = line.substr(at + 7, line.rfind('\'') - at - 7);
+    if (number("logical_x") >= 0) {
+      o.x = number("logical_x");
+      o.y = number("logical_y");
+    }
+    if (number("logical_width") >= 0) {
+      o.width = number("logical_width");
+      o.height = number("logical_height");
+    }
+  }
+  return outputs;
+}
+
 std::vector<Output> WaylandSession::Outputs() const {
+  if (kind_.compositor == Compositor::Labwc) return OutputsOfXdg();
   std::vector<Output> outputs;
   for (const auto& o : QJsonDocument::fromJson(QByteArray::fromStdString(Swaymsg("-t get_outputs"))).array()) {
     const QJsonObject r = o.toObject()["rect"].toObject();
@@ -237,7 +353,7 @@ std::vector<Output> WaylandSession::Outputs() const {
 }
 
 std::string WaylandSession::Screenshot(const Output& area) const {
-  if (sway())
+  if (kind_.compositor != Compositor::Weston)
     return Run("grim -t ppm -g " +
                Quoted(std::to_string(area.x) + "," + std::to_string(area.y) + " " +
                       std::to_string(area.width) + "x" + std::to_string(area.height)) +
@@ -250,6 +366,27 @@ std::string WaylandSession::Screenshot(const Output& area) const {
   Run("sh -c " + Quoted("cd " + folder + " && exec timeout 20 weston-screenshooter"));
   const std::string file = FileIn(folder, "wayland-screenshot", "");
   return file.empty() ? "" : ReadFile(file);
+}
+
+QImage WaylandSession::Look(const Output& area) const {
+  const std::string ppm = Screenshot(area);
+  return QImage::fromData(reinterpret_cast<const uchar*>(ppm.data()), static_cast<int>(ppm.size()), "PPM");
+}
+
+bool WaylandSession::SwayCommand(const std::string& command) const {
+  return Swaymsg(Quoted(command)).find("\"success\": true") != std::string::npos;
+}
+
+bool WaylandSession::CanUnplugOutputs() const {
+  if (!sway()) return false;
+  const auto version = QJsonDocument::fromJson(QByteArray::fromStdString(Swaymsg("-t get_version"))).object();
+  return version["major"].toInt() > 1 || version["minor"].toInt() >= 8;
+}
+
+std::string WaylandSession::Version() const {
+  if (!sway()) return kind_.name;
+  const auto version = QJsonDocument::fromJson(QByteArray::fromStdString(Swaymsg("-t get_version"))).object();
+  return std::to_string(version["major"].toInt()) + "." + std::to_string(version["minor"].toInt());
 }
 
 bool WaylandSession::ScreenChanges(const Output& area) const {

@@ -8,7 +8,9 @@
 // finds X windows by name and makes windows of "another program".
 #include <xcb/xcb.h>
 
+#include <QImage>
 #include <memory>
+#include <pwd.h>
 #include <string>
 #include <vector>
 
@@ -18,13 +20,21 @@
 
 namespace orbelune::test {
 
-enum class Compositor { Weston, Sway };
+enum class Compositor { Weston, Sway, Labwc };
 
 struct SessionKind {
   Compositor compositor;
   bool xwayland;
   const char* name;
+  // A root folder of another system that the compositor runs in (chroot),
+  // for compositors newer than this system's; nullptr: this system's own.
+  const char* root = nullptr;
 };
+
+// The Debian 13 root that scripts/install-deps.sh --test builds
+// (scripts/debian13-root.sh), or "" when it has not been built; why not, in
+// `why`.
+std::string Debian13Root(std::string* why);
 
 // A window as sway lists it.
 struct SwayWindow {
@@ -55,6 +65,10 @@ class WaylandSession {
   std::vector<std::string> Environment() const;
   const std::string& x11() const { return display_; }
   bool sway() const { return kind_.compositor == Compositor::Sway; }
+  // Outputs can be added (sway's create_output) and, where `unplug` is
+  // known (sway 1.8 and later), taken away.
+  bool CanAddOutputs() const { return sway(); }
+  bool CanUnplugOutputs() const;
 
   // Sway only: types as the session's keyboard, through the compositor
   // (wtype with these arguments: "-k Escape", "-M alt r -m alt").
@@ -68,6 +82,12 @@ class WaylandSession {
   // Two looks at the screen, a moment apart, differ in `area` (sway: an
   // output; weston: its one output, `area` ignored).
   bool ScreenChanges(const Output& area) const;
+  // Sway only: one look at an output (null when grim could not read it),
+  // and a command of sway's ("create_output"); true when sway took it.
+  QImage Look(const Output& area) const;
+  bool SwayCommand(const std::string& command) const;
+  // The compositor's version, as "1.7".
+  std::string Version() const;
 
   // On Xwayland: a window of ours with this caption, 0 when there is none.
   xcb_window_t FindX11Window(const std::string& caption) const;
@@ -83,6 +103,13 @@ class WaylandSession {
  private:
   void StartWeston();
   void StartSway();
+  void StartLabwc();
+  // The compositor's command line, run as `owner` (here, or in the root).
+  std::vector<std::string> AsOwner(const passwd* owner, const std::vector<std::string>& command) const;
+  // A path below the compositor's folder as the compositor sees it.
+  std::string Inside(const std::string& path) const;
+  void KeepKeyboard();
+  std::vector<Output> OutputsOfXdg() const;
   void ConnectX11();
   std::string Run(const std::string& command) const;  // its standard output
   std::string Swaymsg(const std::string& arguments) const;
@@ -90,6 +117,7 @@ class WaylandSession {
 
   SessionKind kind_;
   TempDir dir_;
+  std::string base_, inside_;  // the compositor's folder: here, and as it sees it
   std::string serverRuntime_, clientRuntime_, socket_, ipc_, display_;
   std::unique_ptr<ChildProcess> compositor_, keyboard_;
   xcb_connection_t* x11_ = nullptr;

@@ -26,6 +26,7 @@ value() {
 }
 set_value() { "$wine" reg add "$1" /v "$2" /d "$3" /f >/dev/null 2>&1; }
 has_key() { "$wine" reg query "$1" >/dev/null 2>&1; }
+has_value() { "$wine" reg query "$1" /v "$2" >/dev/null 2>&1; }
 lower() { printf '%s' "$1" | tr 'A-Z' 'a-z'; }
 # What the installer may touch, besides the registry: the system's folders.
 files() { (cd "$c" && find windows "Program Files" ProgramData -type f 2>/dev/null | sort); }
@@ -117,14 +118,17 @@ active="$(value "$desktop" ScreenSaveActive)"
 [ "$active" = 0 ] || fail "the screen saver was not switched off again: ScreenSaveActive is '$active'"
 grep -q 'UserText=Mine' "$settings/orbelune.ini" || fail "the user's settings were removed"
 
-# 5. Without an earlier screen saver, none is left named; asked to, the
-# uninstaller takes the user's settings too.
+# 5. Without an earlier screen saver or switch, none is left named and no
+# switch stays; asked to, the uninstaller takes the user's settings too.
 "$wine" reg delete "$desktop" /v SCRNSAVE.EXE /f >/dev/null 2>&1
+"$wine" reg delete "$desktop" /v ScreenSaveActive /f >/dev/null 2>&1
 "$wine" "$installer" /S >/dev/null 2>&1 || fail "the second install failed"
 "$wine" "$folder/uninstall.exe" /S /REMOVESETTINGS >/dev/null 2>&1 || fail "the uninstaller failed"
 uninstalled || fail "the program folder is still there after the second uninstall"
 [ -z "$(value "$desktop" SCRNSAVE.EXE)" ] \
   || fail "a removed screen saver is still named: '$(value "$desktop" SCRNSAVE.EXE)'"
+has_value "$desktop" ScreenSaveActive \
+  && fail "the switch the installer found missing stays: ScreenSaveActive is '$(value "$desktop" ScreenSaveActive)'"
 [ -e "$settings" ] && fail "the settings stay although /REMOVESETTINGS asked: $(ls -A "$settings")"
 rm -f "$system/previous.scr"
 "$wine" reg delete "$as_windows" /f >/dev/null 2>&1

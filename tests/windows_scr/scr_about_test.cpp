@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -63,14 +64,33 @@ class ScrAbout : public ::testing::Test {
   HWND dialog_ = nullptr, about_ = nullptr;
 };
 
-TEST_F(ScrAbout, TheBoxHasItsSizeBorderLogoButtonAndColoursAndSitsInTheMiddleOfTheScreen) {
-  RECT outer{};
-  ::GetWindowRect(about_, &outer);
+double TwipsPerPixel() {
   const HDC screen = ::GetDC(nullptr);
   const double twipsPerPixel = 1440.0 / ::GetDeviceCaps(screen, LOGPIXELSX);
   ::ReleaseDC(nullptr, screen);
-  EXPECT_NEAR(outer.right - outer.left, 5265 / twipsPerPixel, 1.0);
-  EXPECT_NEAR(outer.bottom - outer.top, 2355 / twipsPerPixel, 1.0);
+  return twipsPerPixel;
+}
+
+// The client area holds the layout (the outer 5265 x 2355 less the frame it
+// was drawn with), and OK, the lowest control, lies whole inside it.
+void ExpectTheClientAreaHoldsTheLayout(HWND about) {
+  const double twipsPerPixel = TwipsPerPixel();
+  RECT client{};
+  ::GetClientRect(about, &client);
+  EXPECT_NEAR(client.right, (5265 - 96) / twipsPerPixel, 1.0);
+  EXPECT_NEAR(client.bottom, (2355 - 324) / twipsPerPixel, 1.0);
+  RECT ok{};
+  ::GetWindowRect(::GetDlgItem(about, IDOK), &ok);
+  ::MapWindowPoints(nullptr, about, reinterpret_cast<POINT*>(&ok), 2);
+  EXPECT_LE(ok.bottom, client.bottom) << "OK is cut";
+  EXPECT_NEAR(ok.bottom, 1995 / twipsPerPixel, 1.0);
+}
+
+TEST_F(ScrAbout, TheBoxHasItsSizeBorderLogoButtonAndColoursAndSitsInTheMiddleOfTheScreen) {
+  RECT outer{};
+  ::GetWindowRect(about_, &outer);
+  const double twipsPerPixel = TwipsPerPixel();
+  ExpectTheClientAreaHoldsTheLayout(about_);
   const LONG style = ::GetWindowLongW(about_, GWL_STYLE);
   EXPECT_NE(style & WS_THICKFRAME, 0) << "a sizable border";
   EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0) << "no control box";
@@ -114,6 +134,75 @@ TEST_F(ScrAbout, ThePointerWritesHintsAndTheLinkKeepsItsLookOnTheWayToOk) {
   ::ClientToScreen(about_, &corner);
   MovePointerTo(corner.x, corner.y);
   EXPECT_EQ(Status(), L"About this program");
+}
+
+// The frame of Windows 10 and 11 (a caption of 22 pixels and a padded
+// border of 4) around the same client area: the frame metrics of the
+// user's profile, read by the program as it starts.
+TEST(ScrAboutFrame, UnderAnotherFrameTheClientAreaStillHoldsTheLayout) {
+  HKEY metrics = nullptr;
+  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics", 0,
+                              nullptr, 0, KEY_ALL_ACCESS, nullptr, &metrics, nullptr),
+            ERROR_SUCCESS);
+  const struct {
+    const wchar_t* name;
+    const wchar_t* value;  // -15 times the pixels at 96 dots an inch
+  } windows10[] = {{L"CaptionHeight", L"-330"}, {L"PaddedBorderWidth", L"-60"}};
+  std::wstring before[2];
+  for (std::size_t i = 0; i < 2; ++i) {
+    wchar_t old[64] = L"";
+    DWORD size = sizeof old;
+    if (::RegQueryValueExW(metrics, windows10[i].name, nullptr, nullptr,
+                           reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS)
+      before[i] = old;
+    ::RegSetValueExW(metrics, windows10[i].name, 0, REG_SZ,
+                     reinterpret_cast<const BYTE*>(windows10[i].value),
+                     static_cast<DWORD>((wcslen(windows10[i].value) + 1) * sizeof(wchar_t)));
+  }
+  {
+    LoneCopy copy;
+    std::unique_ptr<ScrProcess> setup;
+    const HWND dialog = StartSetupDialog(copy, setup);
+    ASSERT_NE(dialog, nullptr);
+    ::PostMessageW(::GetDlgItem(dialog, ControlIdOf(SetupControl::CommandAbout)), BM_CLICK, 0, 0);
+    const HWND about = WaitForWindow(kCaption, kStart);
+    ASSERT_NE(about, nullptr);
+    PumpFor(1);
+    RECT outer{}, client{};
+    ::GetWindowRect(about, &outer);
+    ::GetClientRect(about, &client);
+    // The caption and the padded border above and below it.
+    EXPECT_GE((outer.bottom - outer.top) - client.bottom, 22 + 2 * 4) << "not the frame set";
+    ExpectTheClientAreaHoldsTheLayout(about);
+    ::PostMessageW(about, WM_COMMAND, IDOK, 0);
+    PumpFor(0.5);
+    ::PostMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(setup->EndsWithin(kEnd));
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (before[i].empty())
+      ::RegDeleteValueW(metrics, windows10[i].name);
+    else
+      ::RegSetValueExW(metrics, windows10[i].name, 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(before[i].c_str()),
+                       static_cast<DWORD>((before[i].size() + 1) * sizeof(wchar_t)));
+  }
+  ::RegCloseKey(metrics);
+}
+
+// The box has no Cancel button: Esc, wherever the focus is, leaves it open,
+// and only OK closes it.
+TEST_F(ScrAbout, EscapeLeavesTheBoxOpen) {
+  for (const HWND focus : {::GetDlgItem(about_, IDOK), Label(3)}) {
+    ::PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 0);
+    ::PostMessageW(focus, WM_KEYUP, VK_ESCAPE, 0);
+  }
+  PumpFor(1);
+  EXPECT_TRUE(::IsWindowVisible(about_));
+  ::PostMessageW(about_, WM_COMMAND, IDOK, 0);
+  PumpFor(1);
+  EXPECT_FALSE(::IsWindowVisible(about_)) << "OK still closes it";
+  about_ = nullptr;
 }
 
 }  // namespace

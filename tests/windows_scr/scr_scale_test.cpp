@@ -132,9 +132,11 @@ TEST(ScrScale, NoTextOfTheSettingsDialogOrTheAboutBoxIsClipped) {
     const HWND about = WaitForWindow(L"Orbelune 32-bit for Win '95, NT", kStart);
     ASSERT_NE(about, nullptr);
     PumpFor(1);
-    RECT outer{};
-    ::GetWindowRect(about, &outer);
-    EXPECT_NEAR(outer.right - outer.left, 5265.0 * dpi / 1440, 1.0) << "laid out at " << dpi;
+    // The client area that holds the layout: the outer 5265 less the frame
+    // it was drawn with.
+    RECT client{};
+    ::GetClientRect(about, &client);
+    EXPECT_NEAR(client.right, (5265.0 - 96) * dpi / 1440, 1.0) << "laid out at " << dpi;
     EXPECT_EQ(ClippedTexts(about, AboutFont, dpi), std::vector<std::string>{})
         << "the About box at " << dpi;
     ::PostMessageW(about, WM_COMMAND, IDOK, 0);

@@ -50,6 +50,31 @@ TEST(ScrShow, CoversTheScreenAnimatesAndEndsOnAKey) {
   EXPECT_EQ(show.ExitCode(), 0u);
 }
 
+// A setting that does not read (hand-edited) is reported while the show
+// loads, and once the box is answered the load goes on and the show runs.
+TEST(ScrShow, AfterAnErrorBoxWhileLoadingTheShowStillRuns) {
+  for (const char* setting : {"UserColor=abc", "UserFntBd=maybe"}) {
+    SCOPED_TRACE(setting);
+    LoneCopy copy;
+    ASSERT_TRUE(copy.Copied());
+    copy.WriteSettings(std::string("[orbelune]\r\n") + setting + "\r\n");
+    ScrProcess show("/s", copy.Program());
+    const HWND box = WaitForWindow(L"SCRNSAVE:Orbelune 32", kStart);
+    ASSERT_NE(box, nullptr) << "no error box";
+    EXPECT_FALSE(MessageBoxPrompt(box, kStart).empty());
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    const HWND window = WaitForWindow(L"Orbelune", kStart);
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < kStart * 2 && !::IsWindowVisible(window); ++i) PumpFor(0.5);
+    EXPECT_TRUE(::IsWindowVisible(window)) << "no show came up";
+    EXPECT_FALSE(show.EndsWithin(5)) << "the show ended by itself";
+    EXPECT_GT(Lit(ScreenPixels(Screen())), 100) << "nothing flies";
+    ::SetForegroundWindow(window);
+    ::PostMessageW(window, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_TRUE(show.EndsWithin(kEnd));
+  }
+}
+
 // Another program that takes the foreground ends the show, as it ends any
 // system screen saver: a show left behind it would have no keyboard.
 TEST(ScrShow, AnotherProgramTakingTheForegroundEndsTheShow) {

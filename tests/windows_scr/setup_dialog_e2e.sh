@@ -13,12 +13,19 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/e2e_helpers.sh"
+# Says what became of a program whose dialog never came.
+no_dialog() {
+  kill -0 "$setup_pid" 2>/dev/null && fail "no setup dialog: the program runs without one"
+  status=0
+  wait "$setup_pid" || status=$?
+  fail "no setup dialog: the program ended with status $status"
+}
 # Opens the dialog of the program $1, replaces the message with $2, presses
 # Alt+S (Use Starfield) when $3 is "stars-off", then Enter (OK).
 type_settings() {
   "$wine" "$1" /c >/dev/null 2>&1 &
   setup_pid=$!
-  dialog="$(window_named 'Orbelune Setup')" || fail "no setup dialog"
+  dialog="$(window_named 'Orbelune Setup')" || no_dialog
   sleep 2
   xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
   # The focus starts in the message box.

@@ -16,7 +16,9 @@ for name in orbelune.scr orbelune.hlp; do
   cmp -s "$work/$name" "$shipped/$name" || fail "$name in the zip is not the shipped one"
 done
 # A Windows program of x86-64 (PE32+, machine 0x8664), its debugging data left out.
-file "$work/orbelune.scr" | grep -q 'PE32+ executable (GUI) x86-64' \
+# (file 5.44 says "PE32+ executable (GUI) x86-64", 5.46 "PE32+ executable for
+# MS Windows 5.02 (GUI), x86-64".)
+file "$work/orbelune.scr" | grep -qE 'PE32\+ executable.*\(GUI\),? x86-64' \
   || fail "not a 64-bit Windows program: $(file "$work/orbelune.scr")"
 file "$work/orbelune.scr" | grep -q 'stripped' || fail "not stripped: $(file "$work/orbelune.scr")"
 echo "zip: $names"

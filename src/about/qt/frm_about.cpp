@@ -63,9 +63,8 @@ FrmAbout::FrmAbout(QWidget* setupDialog, QLabel* statusLine)
 
 void FrmAbout::BuildControls() {
   const Twips tw{TwipsPerPixel(*this)};
-  // The outer size less the frame and caption the layout was drawn with; the
-  // window manager adds its own around it.
-  resize(tw(L::kOuterWidth - 96), tw(L::kOuterHeight - 324));
+  // The window manager adds its own frame around the client area.
+  resize(tw(L::kClientWidth), tw(L::kClientHeight));
 
   image1_ = new QLabel(this);
   image1_->setObjectName("Image1");
@@ -126,6 +125,15 @@ void FrmAbout::SetStatus(std::string_view text) {
 void FrmAbout::done(int result) {
   handlers_.Unload();
   QDialog::done(result);
+}
+
+void FrmAbout::keyPressEvent(QKeyEvent* event) {
+  // The box has no Cancel button: only OK closes it, so Esc does nothing.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void FrmAbout::mouseMoveEvent(QMouseEvent* event) {

@@ -27,10 +27,11 @@ class FrmAbout : public QDialog, private AboutForm {
   bool LinkHighlighted() const { return handlers_.LinkHighlighted(); }
 
  public slots:
-  // The unload handler runs on every way out (OK, Esc, the window manager).
+  // The unload handler runs on every way out (OK, the window manager).
   void done(int result) override;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -40,7 +40,10 @@ class AboutBox final : private AboutForm {
     window_ = CreateFormWindow(L"OrbeluneAbout", Wide(kAboutCaption).c_str(), style, 0, nullptr,
                                this, &AboutBox::Message, layout_.Px(L::kOuterWidth),
                                layout_.Px(L::kOuterHeight));
-    layout_.KeepSize(TwipLayout::Measure::Outer, L::kOuterWidth, L::kOuterHeight);
+    // The client area holds the layout whatever frame the system draws
+    // (its caption and borders differ between versions and themes).
+    layout_.KeepSize(TwipLayout::Measure::Client, L::kClientWidth, L::kClientHeight);
+    layout_.FitFrame(window_);
     layout_.Place(CreateLogoView(window_), Box(L::kImage1));
     for (std::size_t i = 0; i < labels_.size(); ++i) MakeLabel(static_cast<int>(i));
     ok_ = ::CreateWindowExW(0, L"BUTTON", Wide(L::kOkCaption).c_str(),
@@ -142,7 +145,8 @@ class AboutBox final : private AboutForm {
   LRESULT OnMessage(::HWND hwnd, UINT message, WPARAM w, LPARAM l) {
     switch (message) {
       case WM_COMMAND:
-        if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) handlers_.OkClick();
+        // Esc comes as IDCANCEL; the box has no Cancel button, only OK closes it.
+        if (LOWORD(w) == IDOK) handlers_.OkClick();
         if (HIWORD(w) == STN_CLICKED) handlers_.Label1Click(LOWORD(w) - kLabelId);
         return 0;
       case WM_MOUSEMOVE:

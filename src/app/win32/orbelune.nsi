@@ -106,11 +106,16 @@ Section "Make Orbelune my screen saver" SecCurrent
   ReadRegStr $0 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
   ${If} $0 != "$SYSDIR\orbelune.scr"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "PreviousScreenSaver" $0
-    ; The user's stored switch, as the system keeps it ("0" or "1").
+    ; The user's stored switch, as the system keeps it ("0" or "1"), or
+    ; that there was none: the uninstaller gives back exactly that.
     ClearErrors
     ReadRegStr $1 HKCU "${DESKTOP_KEY}" "ScreenSaveActive"
-    ${IfNot} ${Errors}
+    ${If} ${Errors}
+      DeleteRegValue HKLM "${UNINSTALL_KEY}" "PreviousScreenSaveActive"
+      WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoPreviousScreenSaveActive" 1
+    ${Else}
       WriteRegStr HKLM "${UNINSTALL_KEY}" "PreviousScreenSaveActive" $1
+      DeleteRegValue HKLM "${UNINSTALL_KEY}" "NoPreviousScreenSaveActive"
     ${EndIf}
   ${EndIf}
   WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" "$SYSDIR\orbelune.scr"
@@ -139,6 +144,12 @@ Function un.GiveBackScreenSaver
     ; The stored switch as it was, whatever the call kept (under Wine it
     ; follows the X server's own screen saver).
     WriteRegStr HKCU "${DESKTOP_KEY}" "ScreenSaveActive" $1
+  ${EndIf}
+  ClearErrors
+  ReadRegDWORD $1 HKLM "${UNINSTALL_KEY}" "NoPreviousScreenSaveActive"
+  ${IfNot} ${Errors}
+  ${AndIf} $1 == 1
+    DeleteRegValue HKCU "${DESKTOP_KEY}" "ScreenSaveActive"
   ${EndIf}
 FunctionEnd
 

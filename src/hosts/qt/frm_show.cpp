@@ -1,11 +1,18 @@
 #include "hosts/frm_show.h"
 
 #include "hosts/qt/frm_show_window.h"
+#include "hosts/wayland/wayland_show_choice.h"
+#include "hosts/wayland/wayland_show_form.h"
 #include "platform/x11/qt_connection.h"
 
 namespace orbelune {
 
 bool ShowFrmShowModal() {
+  // A protected show in a Wayland session that can be locked: our own host.
+  if (auto client = WaylandShowClient()) {
+    WaylandShowForm form(std::move(client));
+    return form.ShowModal();
+  }
   bool started = false;
   {
     // The window lives until the frame loop has returned, so a close inside

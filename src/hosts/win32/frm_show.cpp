@@ -91,6 +91,7 @@ class FrmShowWin : public ShowForm {
     return std::make_unique<win32::MonitorWindow>(area, *run_, number);
   }
   void ShowOnTop() override {
+    onScreen_ = true;
     ::ShowWindow(hwnd_, SW_SHOW);
     ::SetForegroundWindow(hwnd_);
   }
@@ -132,8 +133,10 @@ class FrmShowWin : public ShowForm {
       case WM_ACTIVATEAPP:
         // As the system's own screen savers do: another program taking the
         // foreground ends the show, which would otherwise go on behind it
-        // with no keyboard to end it.
-        if (w == FALSE && run_) run_->AskToClose();
+        // with no keyboard to end it. Before the show is on the screen the
+        // foreground goes elsewhere only because an error box of the load
+        // closed, and the load goes on.
+        if (w == FALSE && run_ && onScreen_) run_->AskToClose();
         return 0;
       case WM_CLOSE:
         // Hidden only: the frame loop may still be on the stack.
@@ -157,6 +160,7 @@ class FrmShowWin : public ShowForm {
   std::vector<Monitor> monitors_;  // as last laid out
   ULONGLONG lastLook_ = 0;
   bool monitorsChanged_ = false;
+  bool onScreen_ = false;  // shown over the screen, after the load
 };
 
 // The monitors, when they changed since the last look: the system says so

@@ -27,7 +27,7 @@ std::string ProfileSnapshot::Get(std::string_view section, std::string_view key,
   if (const auto sectionLine = impl_->file.FindSection(section)) {
     if (const auto keyLine = impl_->file.FindKey(*sectionLine, key)) value = impl_->file.ValueOf(*keyLine);
   }
-  return CutUtf8(std::move(value), bufferSize - 1);
+  return FirstCharacters(std::move(value), bufferSize - 1);
 }
 
 std::string GetPrivateProfileStringA(std::string_view section, std::string_view key,

@@ -4,6 +4,9 @@
 #include <QMessageBox>
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/qt/dialog_owner.h"
 #include "platform/qt/keyboard_return.h"
@@ -31,6 +34,17 @@ int MsgBox(std::string_view prompt, int style, std::string_view caption, HWND ow
   const KeyboardReturn back;
   box.exec();
   return IDOK;
+}
+
+bool SomeoneCanAnswerBoxes() {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!wayland || !*wayland) return true;
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) return true;
+  const int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) return false;
+  ::close(terminal);
+  return true;
 }
 
 void CloseMessageBoxes() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "platform/linux/own_window_watch.h"
+#include "platform/lock_password.h"
 #include "platform/posix/password_store.h"
 #include "platform/posix/registry_store.h"
 #include "platform/qt/change_password_dialog.h"
@@ -57,8 +58,8 @@ LockPassword& TheLockPassword() {
   return password;
 }
 
-// The store as it is now; when it can no longer be checked against (made
-// unreadable or damaged during the show), the password the show locked with.
+}  // namespace
+
 PasswordState PasswordToCheck() {
   PasswordState now = ReadPasswordState(RegistryFilePath());
   const auto& atStart = TheLockPassword().atStart;
@@ -66,8 +67,6 @@ PasswordState PasswordToCheck() {
     return *atStart;
   return now;
 }
-
-}  // namespace
 
 ScreenLock PrepareScreenLock(bool asked) {
   PasswordState state = ReadPasswordState(RegistryFilePath());

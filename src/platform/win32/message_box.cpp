@@ -43,4 +43,7 @@ int MsgBox(std::string_view prompt, int style, std::string_view caption, HWND ow
 // button would answer it.
 void CloseMessageBoxes() { ::EnumThreadWindows(::GetCurrentThreadId(), &AnswerBox, 0); }
 
+// The screen-saver machinery of Windows starts a show in the user's desktop.
+bool SomeoneCanAnswerBoxes() { return true; }
+
 }  // namespace orbelune

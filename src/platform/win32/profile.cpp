@@ -58,13 +58,13 @@ std::string GetPrivateProfileStringA(std::string_view section, std::string_view 
                                      std::string_view defaultText, std::size_t bufferSize,
                                      const std::string& path) {
   if (bufferSize == 0) return {};
-  // A few bytes more than the caller's buffer, so that a value cut by the
-  // system can still be cut again at a whole character.
-  std::vector<char> buffer(bufferSize + 4, '\0');
+  // The buffer counts characters; a UTF-8 character takes up to four bytes,
+  // and a few more let the cut fall at a whole character.
+  std::vector<char> buffer(4 * bufferSize + 4, '\0');
   const DWORD length = ::GetPrivateProfileStringA(
       std::string(section).c_str(), std::string(key).c_str(), std::string(defaultText).c_str(),
       buffer.data(), static_cast<DWORD>(buffer.size()), path.c_str());
-  return CutUtf8(std::string(buffer.data(), length), bufferSize - 1);
+  return FirstCharacters(std::string(buffer.data(), length), bufferSize - 1);
 }
 
 struct ProfileSnapshot::Impl {
@@ -86,7 +86,7 @@ ProfileSnapshot::~ProfileSnapshot() = default;
 
 std::string ProfileSnapshot::Get(std::string_view section, std::string_view key,
                                  std::string_view defaultText, std::size_t bufferSize) const {
-  if (impl_->path.empty()) return CutUtf8(std::string(defaultText), bufferSize ? bufferSize - 1 : 0);
+  if (impl_->path.empty()) return FirstCharacters(std::string(defaultText), bufferSize ? bufferSize - 1 : 0);
   return GetPrivateProfileStringA(section, key, defaultText, bufferSize, impl_->path);
 }
 

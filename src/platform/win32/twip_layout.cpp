@@ -44,6 +44,11 @@ void TwipLayout::KeepSize(Measure measure, int widthTwips, int heightTwips) {
   return size;
 }
 
+void TwipLayout::FitFrame(::HWND frame) const {
+  const ::SIZE size = FrameSize(frame);
+  ::SetWindowPos(frame, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool TwipLayout::TakeDpiChange(::HWND frame, WPARAM w, LPARAM l) {
   const int dpi = HIWORD(w);
   if (dpi <= 0) return false;

@@ -31,6 +31,8 @@ class TwipLayout {
   // layout gives the outer size, the whole window.
   enum class Measure { Client, Outer };
   void KeepSize(Measure measure, int widthTwips, int heightTwips);
+  // Gives `frame` its kept size now, around the frame the system draws.
+  void FitFrame(::HWND frame) const;
   // Takes the scale of a WM_DPICHANGED (its wParam) and places every window
   // again; `frame` (the message's window) moves to the suggested place of
   // its lParam and takes its kept size. Returns false for a message that

@@ -39,4 +39,12 @@ HWND SetWindowWord(HWND window, int index, HWND value) {
 
 HWND GetDesktopWindow() { return win32::Ours(::GetDesktopWindow()); }
 
+int SetForegroundWindow(HWND window) {
+  const ::HWND native = win32::Native(window);
+  if (!::IsWindow(native)) return 0;
+  if (::IsIconic(native)) ::ShowWindow(native, SW_RESTORE);
+  // A box open over the window (the About box, a message) comes with it.
+  return ::SetForegroundWindow(::GetLastActivePopup(native)) ? 1 : 0;
+}
+
 }  // namespace orbelune

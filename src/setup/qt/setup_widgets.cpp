@@ -65,13 +65,19 @@ void ThumbButton::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // Space would "click" a thumb that has nothing to do on a click; everything
-  // else goes on to the dialog (Enter, Esc, the dialog's shortcut letters).
-  if (event->key() == Qt::Key_Space) {
-    event->accept();
-    return;
+  // Space and Enter would "click" the button with the focus, and the thumb
+  // has nothing to do on a click: Enter here must not press the dialog's
+  // default button. Everything else goes on to the dialog (Esc, the dialog's
+  // shortcut letters).
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->accept();
+      return;
+    default:
+      event->ignore();
   }
-  event->ignore();
 }
 
 void TickStrip::paintEvent(QPaintEvent*) {

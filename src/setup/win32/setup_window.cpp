@@ -38,19 +38,23 @@ constexpr COLORREF kCyan = 0x00FFFF00;
 
 class SetupWindow final : private SetupForm {
  public:
-  SetupWindow() : handlers_(*this, TheProgram().settings) {
+  explicit SetupWindow(::HWND asker) : handlers_(*this, TheProgram().settings), asker_(asker) {
     const double twipsPerPixel = win32::TwipsPerPixel();
     auto px = [twipsPerPixel](int twips) { return static_cast<int>(std::lround(twips / twipsPerPixel)); };
-    // A fixed dialog frame with the close box only; owned by a hidden window
-    // of ours, so that the task bar shows no button for it.
+    // A fixed dialog frame with the close box only; owned by the window that
+    // asked for the settings (the system's screen-saver settings), in front
+    // of it, or by a hidden window of ours: either way the task bar shows no
+    // button for it.
     owner_ = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                ::GetModuleHandleW(nullptr), nullptr);
+    if (asker_ != nullptr && !::IsWindow(asker_)) asker_ = nullptr;
     ::RECT frame{0, 0, px(L::kDialog.width), px(L::kDialog.height)};
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
     ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     hwnd_ = win32::CreateFormWindow(L"OrbeluneSetup", win32::Wide(setup_captions::kDialog).c_str(),
-                                    style, exStyle, owner_, this, &SetupWindow::Message,
+                                    style, exStyle, asker_ != nullptr ? asker_ : owner_, this,
+                                    &SetupWindow::Message,
                                     frame.right - frame.left, frame.bottom - frame.top);
     controls_ = std::make_unique<win32::SetupControls>(hwnd_, twipsPerPixel);
     sample_ = std::make_unique<win32::SampleView>(hwnd_, TheProgram().settings);
@@ -63,6 +67,9 @@ class SetupWindow final : private SetupForm {
     win32::RegisterDialogWindow(hwnd_);
   }
   ~SetupWindow() override {
+    // The asker takes input again before the dialog goes, so that the
+    // activation returns to it.
+    if (asker_ != nullptr) ::EnableWindow(asker_, TRUE);
     win32::UnregisterDialogWindow(hwnd_);
     sample_.reset();
     controls_.reset();
@@ -72,6 +79,8 @@ class SetupWindow final : private SetupForm {
   }
 
   void ShowModal() {
+    // Modal to the window that asked, as a dialog of the system's is.
+    if (asker_ != nullptr) ::EnableWindow(asker_, FALSE);
     handlers_.Load();
     ::ShowWindow(hwnd_, SW_SHOW);
     ::SetForegroundWindow(hwnd_);
@@ -323,6 +332,7 @@ class SetupWindow final : private SetupForm {
   // Where the handlers last put the thumb, in twips from the speed frame's
   // left; until then it lies where the layout puts it.
   std::optional<double> thumbLeft_;
+  ::HWND asker_ = nullptr;
   ::HWND owner_ = nullptr;
   ::HWND hwnd_ = nullptr;
   std::unique_ptr<win32::SetupControls> controls_;
@@ -336,8 +346,8 @@ class SetupWindow final : private SetupForm {
 
 }  // namespace
 
-void ShowFrmSetupModal() {
-  SetupWindow dialog;
+void ShowFrmSetupModal(std::uint32_t owner) {
+  SetupWindow dialog(win32::Native(owner));
   dialog.ShowModal();
 }
 

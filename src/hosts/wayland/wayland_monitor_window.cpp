@@ -1,0 +1,18 @@
+#include "hosts/wayland/wayland_monitor_window.h"
+
+#include "hosts/wayland/wayland_show_form.h"
+
+namespace orbelune {
+
+WaylandMonitorWindow::WaylandMonitorWindow(WaylandShowForm& form, const ShowArea& area,
+                                           CoverSurface* surface)
+    : form_(form), area_(area) {
+  target_.Lead(surface);
+}
+
+WaylandMonitorWindow::~WaylandMonitorWindow() {
+  Release();
+  form_.Forget(this);
+}
+
+}  // namespace orbelune
