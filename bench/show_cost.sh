@@ -25,8 +25,11 @@
 # and the floor: the least an X client can do for a frame 60 times a second
 # (floor/x_client_floor.cpp, built here), which none of the others can
 # undercut. These run on Xvfb. With root, also the show over two monitors of
-# 1920x1080 and the same show over one, each on an Xorg with the dummy video
-# driver (scripts/monitor-rig.sh; Xvfb has one monitor a screen). The display
+# 1920x1080 and the same show over one, and over one at 144 Hz (whose turns,
+# and so its frames, still come 60 a second), each on an Xorg with the dummy
+# video driver (scripts/monitor-rig.sh; Xvfb has one monitor a screen). The
+# frames a second are those handed to the window; bench/refresh_speed.sh
+# compares the speed of the flight by refresh rate. The display
 # modes are installed here when missing (xscreensaver-data); the ordinary test
 # run does not need them.
 set -eu
@@ -45,19 +48,8 @@ here=$(cd "$(dirname "$0")" && pwd)
   $SUDO apt-get install -y -qq --no-install-recommends xscreensaver-data
 }
 
-work=$(mktemp -d)
-server=""
-subject=""
-cleanup() {
-  [ -n "$subject" ] && kill "$subject" 2>/dev/null || true
-  [ -n "$server" ] && kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-export DISPLAY=":$display_number"
-XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
+# shellcheck source=bench/subject_on_x.sh
+. "$here/subject_on_x.sh"
 
 # -noreset: as a desktop's server, it does not start over when its last
 # client (the xdpyinfo that sees it ready) leaves; a subject started during
@@ -80,25 +72,7 @@ start_server() {  # WIDTHxHEIGHT | rig:WIDTHxHEIGHT[+WIDTHxHEIGHT...]
   echo "the X server did not start" >&2
   exit 1
 }
-# A key ends the show, which then writes its frame log; a preview ends on
-# SIGTERM and writes it too.
-stop() {
-  xdotool key space 2>/dev/null || true
-  for _ in $(seq 40); do kill -0 "$subject" 2>/dev/null || break; sleep 0.05; done
-  kill "$subject" 2>/dev/null || true
-  wait "$subject" 2>/dev/null || true
-  subject=""
-  kill "$server" 2>/dev/null || true
-  wait "$server" 2>/dev/null || true
-  server=""
-}
 
-# Nanoseconds that the process's threads have run so far.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%.0f\n", n }'; }
-switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null |
-    awk '/^(voluntary|nonvoluntary)_ctxt_switches:/ { n += $2 } END { print n + 0 }'
-}
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
 # A fresh home with a copy of the program and its settings beside it: the
@@ -127,12 +101,7 @@ run() {
   begin=$(date +%s.%N)
   "$@" &
   subject=$!
-  sleep "$warmup"
-  c0=$(cpu_ns "$subject") s0=$(cpu_ns "$server") w0=$(switches "$subject")
-  from=$(date +%s.%N)
-  sleep "$seconds"
-  c1=$(cpu_ns "$subject") s1=$(cpu_ns "$server") w1=$(switches "$subject")
-  to=$(date +%s.%N)
+  measure "$warmup" "$seconds"
   peak=$(peak_kb "$subject")
   stop
   frames="- - - -"
@@ -151,13 +120,14 @@ run() {
   fi
   # The other monitors' windows log beside the first: the last first frame.
   for log in "$work"/frames.*; do
+    case "$log" in *.skipped) continue ;; esac  # turns without a frame
     [ -s "$log" ] || continue
     frames=$(awk -v start="$begin" -v f="$frames" 'NR == 1 {
         split(f, v, " "); first = 1000 * ($1 - start)
         if (v[2] == "-" || first > v[2] + 0) v[2] = sprintf("%.0f", first)
         print v[1], v[2], v[3], v[4]; exit }' "$log")
   done
-  awk -v n="$name" -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v w=$((w1 - w0)) \
+  awk -v n="$name" -v c="$cpu" -v s="$server_cpu" -v w="$wakeups" \
     -v d="$seconds" -v p="$peak" -v f="$frames" \
     'BEGIN { printf "%s %.3f %.3f %.1f %.1f %s\n", n, c / d / 1e7, s / d / 1e7, w / d, p / 1024, f }' \
     >>"$work/results"
@@ -209,6 +179,7 @@ for round in $(seq "$rounds"); do
   if [ "$(id -u)" -eq 0 ]; then
     run monitors-1 rig:1920x1080 show defaults
     run monitors-2 rig:1920x1080+1920x1080 show defaults
+    run monitors-144 rig:1920x1080@144 show defaults
   fi
 done
 

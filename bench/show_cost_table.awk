@@ -43,6 +43,7 @@ END {
   ratio("preview", "floor", "preview, program + X server: preview / floor")
   ratio("preview-hidden", "preview", "hidden preview, program + X server: / preview")
   ratio("monitors-2", "monitors-1", "two monitors, program + X server: two / one")
+  ratio("monitors-144", "monitors-1", "144 Hz, program + X server: 144 Hz / 60 Hz")
 }
 function ratio(a, b, text) {
   if ((a in sum) && (b in sum) && sum[b] > 0) printf "%-52s x%.3f\n", text, sum[a] / sum[b]

@@ -5,9 +5,10 @@
 # (800x600, right of it) made with xrandr. Prints the server's process id.
 # Needs root (Xorg without a console).
 #   scripts/monitor-rig.sh N [SIZE ...]
-# N is the display number to take; SIZEs (WIDTHxHEIGHT, 60 Hz) give other
-# monitors, left to right from DUMMY0 (the primary), one each (the benchmark
-# of several monitors asks for two of 1920x1080, or for one).
+# N is the display number to take; SIZEs (WIDTHxHEIGHT, at 60 Hz, or
+# WIDTHxHEIGHT@HZ at another refresh rate) give other monitors, left to
+# right from DUMMY0 (the primary), one each (the benchmarks ask for two of
+# 1920x1080, or for one, at the rates they compare).
 set -eu
 display="$1"
 shift
@@ -22,7 +23,7 @@ EndSection
 Section "Monitor"
   Identifier "monitor"
   HorizSync 5.0-1000.0
-  VertRefresh 5.0-200.0
+  VertRefresh 5.0-300.0
 EndSection
 Section "Screen"
   Identifier "screen"
@@ -45,16 +46,19 @@ pid=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 export DISPLAY=":$display"
 for _ in $(seq 50); do xrandr >/dev/null 2>&1 && break; sleep 0.1; done
-# Each size a mode of its own, WIDTHxHEIGHT_60 (the driver knows few; the
+# Each size a mode of its own, WIDTHxHEIGHT_HZ (the driver knows few; the
 # tests turn an output off and on again by it), on the next output.
 outputs="" x=0 height=0 i=0
-for size in "$@"; do
+for monitor in "$@"; do
+  size=${monitor%@*}
+  hertz=60
+  [ "$size" != "$monitor" ] && hertz=${monitor#*@}
   width=${size%x*}
   high=${size#*x}
-  mode="${size}_60"
+  mode="${size}_$hertz"
   # shellcheck disable=SC2046 # the modeline's numbers, one word each
   xrandr --query | grep -q "^ *$mode " || xrandr --newmode "$mode" \
-    $(gtf "$width" "$high" 60 | awk '/Modeline/ { $1 = ""; $2 = ""; print }')
+    $(gtf "$width" "$high" "$hertz" | awk '/Modeline/ { $1 = ""; $2 = ""; print }')
   xrandr --addmode "DUMMY$i" "$mode"
   outputs="$outputs --output DUMMY$i --mode $mode --pos ${x}x0"
   [ "$i" -eq 0 ] && outputs="$outputs --primary"

@@ -4,6 +4,7 @@
 #include "core/convert.h"
 #include "core/runtime_error.h"
 #include "engine/motion.h"
+#include "engine/turn_beat.h"
 #include "platform/clock.h"
 #include "platform/toolkit.h"
 
@@ -59,27 +60,33 @@ void Engine::PrepareRun(RunMode mode) {
   frameTrap_.ForgetReported();
 }
 
-void Engine::NextFrame() {
+void Engine::NextFrame() { Turn(true); }
+
+void Engine::Turn(bool present) {
   WarpFactor = motion::RampedWarp(WarpFactor, rampLimit_);
-  ShowImage();
-}
-
-void Engine::EndPass() {
-  FrameWait(FrameDelay);
-  YieldAfterPass();
-}
-
-// The yield that ends a pass. Where no wait of the engine's came before it
-// (a run without delay) it blocks until the window takes the next frame:
-// that frame is then drawn and shown at once, with one wake-up instead of a
-// wait in the window after drawing it and, while the server still reads the
-// last frame, another for its reply before drawing.
-void Engine::YieldAfterPass() {
-  const double due = SecondsUntilFrameDue(presentDC_);
-  if (due > 0.0 && !flags_.StopRequested && !flags_.MouseExit)
-    WaitForEvents(due);
+  if (present)
+    ShowImage();
   else
-    YieldInFrameLoop();
+    MoveObjects();
+}
+
+double Engine::SecondsUntilShown() const { return SecondsUntilFrameDue(presentDC_); }
+
+void Engine::EndPass(const TurnBeat& turns) {
+  WaitOnClock(FrameDelay, [&turns] { return turns.SecondsUntilPass(); },
+              [&turns](double seconds) { turns.Block(seconds); });
+  YieldAfterPass(turns);
+}
+
+// The yield that ends a pass lasts until the next pass is due, handling
+// events meanwhile (a run without delay has no wait of its own before it);
+// the next turn is then taken at once, with one wake-up. A stop or an exit
+// asked for meanwhile ends it.
+void Engine::YieldAfterPass(const TurnBeat& turns) {
+  double due = turns.SecondsUntilPass();
+  if (due <= 0.0 || flags_.StopRequested || flags_.MouseExit) return YieldInFrameLoop();
+  for (; due > 0.0 && !flags_.StopRequested && !flags_.MouseExit; due = turns.SecondsUntilPass())
+    turns.Block(due);
 }
 
 }  // namespace orbelune

@@ -21,6 +21,7 @@
 namespace orbelune {
 
 class TextCanvas;
+class TurnBeat;
 
 enum class RunMode { FullScreen, Preview };
 
@@ -61,11 +62,21 @@ class Engine {
   // One pass without the wait and the yield: the warp ramp, then ShowImage.
   // For hosts that pace frames themselves (the recorder).
   void NextFrame();
+  // One turn of the frame loop: the warp ramp, then ShowImage when the
+  // window is to get this turn's frame, else MoveObjects.
+  void Turn(bool present);
   // The end of a pass of the frame loop: FrameWait(FrameDelay), then one
-  // yield, which blocks until this engine's window takes the next frame.
-  void EndPass();
+  // yield; both block until the next pass is due on `turns`.
+  void EndPass(const TurnBeat& turns);
   void ShowImage();
+  // The objects move exactly as in ShowImage, and nothing is drawn or shown:
+  // the turn of a frame that no window would show.
+  void MoveObjects();
+  // Waits `delay` on the clock seconds, blocking on until the window takes
+  // the next frame.
   void FrameWait(float delay);
+  // How long a frame presented now would wait for the engine's window.
+  double SecondsUntilShown() const;
   void ReleaseSurfaces();
   // The message's pictures that Make_DCs made or shared for this run, for
   // the engines of the run's other surfaces; null before and after the run.
@@ -132,10 +143,13 @@ class Engine {
   float ClockReading() const { return static_cast<float>(clock_()); }
   void RenderPictures(const HostSurface& host, const ErrorTrap& trap, std::int16_t maxSize);
   void SharePictures(std::shared_ptr<const SpritePictures> pictures);
-  void DrawImages(std::int16_t c, float b);
-  void DrawStars(std::int16_t c, float b);
+  void StepObjects(bool draw);
+  void DrawImages(std::int16_t c, float b, bool draw);
+  void DrawStars(std::int16_t c, float b, bool draw);
   void PresentFrame();
-  void YieldAfterPass();
+  using Block = std::function<void(double seconds)>;
+  void WaitOnClock(float delay, const std::function<double()>& untilNext, const Block& block);
+  void YieldAfterPass(const TurnBeat& turns);
 };
 
 }  // namespace orbelune

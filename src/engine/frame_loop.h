@@ -1,12 +1,17 @@
 #pragma once
 // The one frame loop of every host: the show over all its monitors, the
-// preview, the daemon's mode and --window. Each pass draws one frame of each
-// engine that flies, then the first of them (whose window paces the pass)
-// waits its FrameDelay and yields once.
+// preview, the daemon's mode and --window. Each pass takes one turn of each
+// engine that flies, one every 1/60 s whatever the displays' refresh
+// (engine/turn_beat.h): each moves its objects, and draws and presents them
+// when its window will show that turn's frame. Then the first of them waits
+// its FrameDelay and yields once, until the next pass is due.
 #include <functional>
 #include <vector>
 
 #include "engine/run_flags.h"
+#include "engine/turn_beat.h"
+#include "platform/clock.h"
+#include "platform/toolkit.h"
 
 namespace orbelune {
 
@@ -23,6 +28,10 @@ struct FrameLoop {
   // waits for window events, looking again at least every kUnseenWait
   // seconds; it goes on from where it stopped once seen again.
   std::function<bool()> seen = {};
+  // The clock the turns are counted on and how the loop blocks; a test may
+  // step a time of its own.
+  TurnBeat::Clock clock = &MonotonicSeconds;
+  TurnBeat::Wait wait = &WaitForEvents;
 };
 
 inline constexpr double kUnseenWait = 1.0;

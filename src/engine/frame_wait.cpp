@@ -28,14 +28,20 @@ double SecondsUntilElapsed(float start, float delay, double exact) {
 
 }  // namespace
 
+void Engine::FrameWait(float delay) {
+  WaitOnClock(delay, [this] { return SecondsUntilFrameDue(presentDC_); }, &WaitForEvents);
+}
+
 // Waits `delay` seconds on the clock seconds while handling window events.
 // Each turn reads the clock between two yields as the rules do; where they
 // spin, the second yield of a turn here blocks on the event queue until the
 // reading will have moved far enough, so a wait costs no CPU and wakes once
-// unless an event comes first (which ends the block at once). When the
-// window will take the next frame only later, the block lasts until then:
-// the frame drawn after it is shown without a wait of its own.
-void Engine::FrameWait(float delay) {
+// unless an event comes first (which ends the block at once). When what
+// comes next is due only later (`untilNext`: the window's next frame, or
+// the frame loop's next pass), the block lasts until then: the frame drawn
+// after it is shown without a wait of its own.
+void Engine::WaitOnClock(float delay, const std::function<double()>& untilNext,
+                         const Block& block) {
   if (flags_.StopRequested || delay <= 0.0f || FrameWaitBusy) return;
   FrameWaitBusy = true;
   const float day = 24.0f * 60.0f * 60.0f;
@@ -48,9 +54,7 @@ void Engine::FrameWait(float delay) {
     if (now < start) start = start - day;  // the clock has passed midnight
     elapsed = now - start;
     if (elapsed < delay && !flags_.StopRequested && !flags_.MouseExit) {
-      // Blocking on to the next frame's beat lets it be shown at once.
-      WaitForEvents(
-          std::max(SecondsUntilElapsed(start, delay, exact), SecondsUntilFrameDue(presentDC_)));
+      block(std::max(SecondsUntilElapsed(start, delay, exact), untilNext()));
     } else {
       YieldInFrameLoop();
     }

@@ -44,8 +44,7 @@ void OtherMonitors::ReleaseOthers() {
 }
 
 std::vector<Engine*> OtherMonitors::Follow(const std::optional<std::vector<Monitor>>& changed,
-                                           const std::function<void(const ShowArea&)>& coverLead,
-                                           bool leadPaces) {
+                                           const std::function<void(const ShowArea&)>& coverLead) {
   // With no monitor at all there is nothing better to cover: stay.
   if (changed && running_ && !ShowAreas(*changed).empty()) {
     const std::vector<ShowArea> before = areas_;
@@ -72,10 +71,7 @@ std::vector<Engine*> OtherMonitors::Follow(const std::optional<std::vector<Monit
   if (running_) MakeAgainWhatWentAway();
   std::vector<Engine*> flying;
   for (auto& w : others_) {
-    Engine* e = w->Flying();
-    if (!e) continue;
-    w->Pace(!leadPaces && flying.empty());
-    flying.push_back(e);
+    if (Engine* e = w->Flying()) flying.push_back(e);
   }
   return flying;
 }

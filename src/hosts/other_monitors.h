@@ -30,7 +30,6 @@ class OtherMonitorWindow {
   virtual void ShowOver() = 0;  // shown on top, without taking the keyboard
   virtual void Place() = 0;     // the flight's objects placed
   virtual Engine* Flying() = 0;  // its engine while it flies, else null
-  virtual void Pace(bool on) = 0;
   virtual void Release() = 0;
   // Another program destroyed its window: it is made again, with a fresh
   // flight, before the next pass.
@@ -59,11 +58,10 @@ class OtherMonitors {
   // Before each pass of the frame loop. `changed`: the monitors now, when
   // they changed since the last look; `coverLead` is called when the show
   // window must cover another area. Lists the other windows' engines that
-  // fly; the pass is paced once: by the show window when `leadPaces`, else
-  // by the first of these.
+  // fly. Each window takes frames at its own monitor's refresh, while the
+  // frame loop's turns keep every flight at the same speed.
   std::vector<Engine*> Follow(const std::optional<std::vector<Monitor>>& changed,
-                              const std::function<void(const ShowArea&)>& coverLead,
-                              bool leadPaces);
+                              const std::function<void(const ShowArea&)>& coverLead);
 
  private:
   void MakeAgainWhatWentAway();

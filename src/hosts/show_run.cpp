@@ -176,11 +176,10 @@ void ShowRun::Activate() {
 }
 
 // Before every pass: the monitors followed, then what flies, the show
-// window's flight first (its frames then pace the pass).
+// window's flight first.
 std::vector<Engine*> ShowRun::FlyingEngines() {
-  const bool leadPaces = run_ && run_->Placed() && !closed_;
   std::vector<Engine*> flying = others_.Follow(
-      form_.ChangedMonitors(), [this](const ShowArea& lead) { FlyAnew(lead); }, leadPaces);
+      form_.ChangedMonitors(), [this](const ShowArea& lead) { FlyAnew(lead); });
   if (run_ && run_->Placed() && !closed_) flying.insert(flying.begin(), &run_->engine());
   return flying;
 }

@@ -55,6 +55,9 @@ class PresentTarget {
   // the caller's that lasts as long lets the next frame go without one.
   // By default 0: frames never wait.
   virtual double SecondsUntilFrameDue() { return 0.0; }
+  // A turn of the run went by without a frame for this window (a newer one
+  // was due before the window would have shown it). By default: nothing.
+  virtual void FrameSkipped() {}
   // A bitmap of width x height made compatible with the window's context asks
   // for the window's own picture, so that copying it to the window moves no
   // pixels in this process. nullptr (the default): the bitmap gets memory of
@@ -69,6 +72,9 @@ HDC CreateWindowDC(PresentTarget& target, int width, int height);
 // How long a frame copied into the window context `dc` now would wait for
 // its beat (0 for any other context). Runs no window handlers.
 double SecondsUntilFrameDue(HDC dc);
+// Tells the window of the window context `dc` that a turn gave it no frame
+// (nothing for any other context). Runs no window handlers.
+void FrameSkipped(HDC dc);
 
 // A context drawing into caller-owned pixels (for example a text canvas's
 // image) that is a valid BitBlt source and destination. The pixels must

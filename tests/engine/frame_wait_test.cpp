@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "support/engine_rig.h"
+#include "support/simulated_time.h"
 #include "platform/clock.h"
 #include "platform/toolkit.h"
 
@@ -131,19 +132,27 @@ TEST(RunFrameLoop, PreviewEndsWhenItsParentIsGone) {
   EXPECT_FLOAT_EQ(engine.WarpFactor, 0.016f);  // four frames were drawn
 }
 
-// Without a delay (speed 100) nothing waits between passes but the window:
-// the yield after a pass blocks until the window takes the next frame.
-TEST(RunFrameLoop, WithoutDelayAPassWaitsForTheWindowToTakeTheNextFrame) {
+// Without a delay (speed 100) nothing waits between passes but the turns:
+// the yield after a pass blocks until the next one is due, once, and a
+// window that takes a frame only every 0.05 s gets the frame of one turn in
+// three.
+TEST(RunFrameLoop, WithoutDelayAPassWaitsOnlyForTheNextTurn) {
+  using test::SimulatedTime;
+  SimulatedTime::Reset();
   Settings settings = test::DefaultSettings();
   settings.Playspeed = 100;
   test::EngineRig rig(settings, 200, 150);
   ASSERT_EQ(rig.engine.FrameDelay, 0.0f);
+  rig.screen.PaceAt(20.0, SimulatedTime::Pacer());
+  SimulatedTime::Drive(rig.engine);
   rig.engine.PlaceAllObjects();
-  rig.screen.dueIn = 0.05;
-  QTimer::singleShot(300, [&] { rig.flags.StopRequested = true; });
-  test::RunAlone(rig.flags, rig.engine);
-  EXPECT_GE(rig.screen.Frames(), 1);
-  EXPECT_LE(rig.screen.Frames(), 8) << "about one frame each 0.05 s in 0.3 s";
+  const double end = SimulatedTime::now + 0.3 - 1e-9;
+  RunFrameLoop(rig.flags, test::OnSimulatedTime(FrameLoop{
+                              [&] { return std::vector<Engine*>{&rig.engine}; },
+                              [&] { return SimulatedTime::now < end; }}));
+  EXPECT_EQ(rig.screen.Turns(), 18);
+  EXPECT_EQ(rig.screen.Frames(), 6);
+  EXPECT_EQ(SimulatedTime::blocks, 18) << "one block a turn, and none before a frame";
 }
 
 TEST(RunFrameLoop, EndsAtOnceWhenStopRequested) {

@@ -2,11 +2,12 @@
 // it stopped once it can be seen again.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/engine.h"
 #include "support/engine_rig.h"
-#include "platform/clock.h"
+#include "support/simulated_time.h"
 
 namespace orbelune {
 namespace {
@@ -17,7 +18,8 @@ constexpr int kHiddenAfter = 5;     // frames shown before nobody can see the ru
 constexpr double kHidden = 1.5 * kUnseenWait;  // seconds for which nobody can
 
 // A preview run whose clock moves by the reading, so that two runs that take
-// the same turns read the same times and draw the same frames.
+// the same turns read the same times and draw the same frames. Its loop
+// runs on simulated time: every pass comes on its turn.
 struct PreviewRun : test::EngineRig {
   PreviewRun() : EngineRig(test::DefaultSettings(), kWidth, kHeight, RunMode::Preview) {
     engine.SetClock([calls = 0]() mutable { return 3600.0 + ++calls * 0.004; });
@@ -27,20 +29,27 @@ struct PreviewRun : test::EngineRig {
   bool ParentAlive() const { return screen.Frames() < kFrames; }
 };
 
+void RunAlone(PreviewRun& run, std::function<bool()> goesOn, std::function<bool()> seen) {
+  RunFrameLoop(run.flags, test::OnSimulatedTime(FrameLoop{
+                              [&run] { return std::vector<Engine*>{&run.engine}; },
+                              std::move(goesOn), std::move(seen)}));
+}
+
 TEST(UnseenRun, WaitsWithoutFramesThenGoesOnAsIfThereHadBeenNoPause) {
+  test::SimulatedTime::Reset();
   PreviewRun seen, paused;
-  test::RunAlone(seen.flags, seen.engine, [&] { return seen.ParentAlive(); });
+  RunAlone(seen, [&] { return seen.ParentAlive(); }, {});
 
   std::vector<int> framesWhileHidden;  // the frames shown, at every look while hidden
   double hiddenSince = -1.0;
   int framesWhenShownAgain = -1;
-  test::RunAlone(
-      paused.flags, paused.engine, [&] { return paused.ParentAlive(); },
+  RunAlone(
+      paused, [&] { return paused.ParentAlive(); },
       [&] {
         if (paused.screen.Frames() < kHiddenAfter || framesWhenShownAgain >= 0) return true;
-        if (hiddenSince < 0) hiddenSince = MonotonicSeconds();
+        if (hiddenSince < 0) hiddenSince = test::SimulatedTime::now;
         framesWhileHidden.push_back(paused.screen.Frames());
-        if (MonotonicSeconds() - hiddenSince < kHidden) return false;
+        if (test::SimulatedTime::now - hiddenSince < kHidden) return false;
         framesWhenShownAgain = paused.screen.Frames();
         return true;
       });
@@ -54,6 +63,7 @@ TEST(UnseenRun, WaitsWithoutFramesThenGoesOnAsIfThereHadBeenNoPause) {
   EXPECT_EQ(framesWhenShownAgain, kHiddenAfter);
   // The same frames as the run that was never hidden: no jump, no catching up.
   EXPECT_EQ(paused.screen.Frames(), kFrames);
+  EXPECT_EQ(paused.screen.Turns(), kFrames) << "turns were caught up without their frames";
   EXPECT_EQ(paused.screen.Pixels(), seen.screen.Pixels());
   EXPECT_EQ(paused.engine.WarpFactor, seen.engine.WarpFactor);
   for (std::size_t i = 1; i < seen.engine.ImageObjects.size(); ++i) {
@@ -67,11 +77,12 @@ TEST(UnseenRun, WaitsWithoutFramesThenGoesOnAsIfThereHadBeenNoPause) {
 TEST(UnseenRun, EndsWhileHiddenOnAStopOrTheParentsEnd) {
   for (const bool parentGone : {false, true}) {
     SCOPED_TRACE(parentGone ? "parent gone" : "stop requested");
+    test::SimulatedTime::Reset();
     PreviewRun run;
     int looks = 0;
     bool ended = false;
-    test::RunAlone(
-        run.flags, run.engine, [&] { return !(ended && parentGone); },
+    RunAlone(
+        run, [&] { return !(ended && parentGone); },
         [&] {
           ended = true;  // while it waits, as a signal or the parent's end comes
           if (!parentGone) run.flags.StopRequested = true;

@@ -34,7 +34,6 @@ class RecordingMonitorWindow : public OtherMonitorWindow {
   void ShowOver() override;
   void Place() override;
   Engine* Flying() override { return flight_.Flying(); }
-  void Pace(bool) override {}
   void Release() override;
   const ScreenCapture& Screen() const { return screen_; }
 

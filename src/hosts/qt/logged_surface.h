@@ -26,6 +26,9 @@ class LoggedSurface : public SurfaceWidget {
     if (log_) log_->Stamp();
     SurfaceWidget::PresentRegion(origin, stride, rects, count);
   }
+  void FrameSkipped() override {
+    if (log_) log_->StampSkipped();
+  }
 
  private:
   std::unique_ptr<FrameLog> log_;

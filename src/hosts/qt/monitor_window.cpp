@@ -49,8 +49,6 @@ void MonitorWindow::ShowOver() {
   raise();
 }
 
-void MonitorWindow::Pace(bool on) { surface_->SetPacing(on); }
-
 void MonitorWindow::Release() {
   surface_->SetPacing(false);
   flight_.Release();

@@ -39,9 +39,6 @@ class MonitorWindow : public CoveredWindow, public OtherMonitorWindow {
   void Place() override { flight_.Place(); }  // the activation's part
   // This window's engine while it has a flight to draw.
   Engine* Flying() override { return flight_.Flying(); }
-  // Whether its frames wait for the beat of the refresh. One surface of a
-  // pass paces it; the frames of the others follow it at once.
-  void Pace(bool on) override;
   // The close handler's part: black at once, the surfaces released.
   void Release() override;
   bool Gone() const override { return gone_; }

@@ -24,7 +24,6 @@ class WaylandMonitorWindow : public OtherMonitorWindow {
   void ShowOver() override {}  // the cover shows it already
   void Place() override { flight_.Place(); }
   Engine* Flying() override { return flight_.Flying(); }
-  void Pace(bool on) override { target_.SetPacing(on); }
   void Release() override {
     target_.SetPacing(false);
     flight_.Release();

@@ -30,6 +30,9 @@ class LoggedWindowSurface : public WindowSurface {
     WindowSurface::PresentRegion(origin, stride, rects, count);
     inRegion_ = false;
   }
+  void FrameSkipped() override {
+    if (log_) log_->StampSkipped();
+  }
 
  private:
   std::unique_ptr<FrameLog> log_;

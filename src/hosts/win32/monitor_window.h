@@ -26,7 +26,6 @@ class MonitorWindow final : public OtherMonitorWindow {
   void ShowOver() override;
   void Place() override { flight_.Place(); }
   Engine* Flying() override { return flight_.Flying(); }
-  void Pace(bool on) override { surface_->SetPacing(on); }
   void Release() override;
 
  private:

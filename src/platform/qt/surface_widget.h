@@ -24,7 +24,10 @@
 // for the next beat of a fixed cadence of one frame per display refresh
 // (QScreen::refreshRate, 60 Hz when unknown; frame_pacer.h), so no more than
 // one frame per refresh reaches the screen and the time the engine spends
-// between frames counts towards the refresh. That wait blocks on the event
+// between frames counts towards the refresh. The frame loop's turns come 60
+// a second whatever the refresh; asking SecondsUntilFrameDue, the loop gives
+// the widget only the frames it will show, as it is ready for them, so the
+// wait seldom lasts (engine/turn_beat.h). That wait blocks on the event
 // queue (WaitForEvents) and handles events meanwhile: input and close
 // handlers may run inside a BitBlt to the window, before it has looked at its
 // source, and may delete the surface.

@@ -155,6 +155,12 @@ double SecondsUntilFrameDue(HDC dc) {
   return context->target->SecondsUntilFrameDue();
 }
 
+void FrameSkipped(HDC dc) {
+  Context* context = Table::Instance().Get<Context>(dc);
+  if (context && context->kind == Context::Kind::Window && context->target)
+    context->target->FrameSkipped();
+}
+
 int BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
            std::uint32_t rop) {
   AwaitWindow(dest);

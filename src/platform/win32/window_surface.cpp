@@ -4,16 +4,31 @@
 
 namespace orbelune::win32 {
 namespace {
-double RefreshPeriod() {
-  const ::HDC screen = ::GetDC(nullptr);
-  const int hertz = ::GetDeviceCaps(screen, VREFRESH);
-  ::ReleaseDC(nullptr, screen);
-  // 0 and 1 mean "the hardware's default": take the common 60 Hz.
+
+// The refresh of one monitor: each monitor of the desktop has its own, so a
+// window asks for the one it is on. 0 and 1 mean "the hardware's default":
+// the desktop's rate is taken then, and the common 60 Hz without one.
+double RefreshPeriod(::HMONITOR monitor) {
+  MONITORINFOEXW info{};
+  info.cbSize = sizeof(info);
+  DEVMODEW mode{};
+  mode.dmSize = sizeof(mode);
+  int hertz = 0;
+  if (monitor != nullptr && ::GetMonitorInfoW(monitor, &info) &&
+      ::EnumDisplaySettingsW(info.szDevice, ENUM_CURRENT_SETTINGS, &mode)) {
+    hertz = static_cast<int>(mode.dmDisplayFrequency);
+  }
+  if (hertz <= 1) {
+    const ::HDC screen = ::GetDC(nullptr);
+    hertz = ::GetDeviceCaps(screen, VREFRESH);
+    ::ReleaseDC(nullptr, screen);
+  }
   return 1.0 / (hertz > 1 ? hertz : 60);
 }
+
 }  // namespace
 
-WindowSurface::WindowSurface(HWND window) : window_(window), period_(RefreshPeriod()) {}
+WindowSurface::WindowSurface(HWND window) : window_(window) {}
 
 void WindowSurface::Present(const std::uint32_t* pixels, int stride, int x, int y, int width,
                             int height) {
@@ -29,11 +44,21 @@ void WindowSurface::Present(const std::uint32_t* pixels, int stride, int x, int 
 }
 
 void WindowSurface::AwaitFrame() {
-  if (pacing_) pacer_.BeforePresent(period_);
+  if (pacing_) pacer_.BeforePresent(Period());
 }
 
 double WindowSurface::SecondsUntilFrameDue() {
-  return pacing_ ? pacer_.SecondsUntilDue(period_) : 0.0;
+  return pacing_ ? pacer_.SecondsUntilDue(Period()) : 0.0;
+}
+
+// Asked again only when the window has moved to another monitor.
+double WindowSurface::Period() {
+  void* const monitor = ::MonitorFromWindow(Native(window_), MONITOR_DEFAULTTONEAREST);
+  if (monitor != monitor_ || period_ <= 0.0) {
+    monitor_ = monitor;
+    period_ = RefreshPeriod(static_cast<::HMONITOR>(monitor));
+  }
+  return period_;
 }
 
 }  // namespace orbelune::win32

@@ -1,7 +1,7 @@
 #pragma once
 // A Win32 window as the target of our raster's frames: the pixels of each
-// rectangle go to the window's device context with SetDIBitsToDevice, one
-// frame per display refresh (FramePacer).
+// rectangle go to the window's device context with SetDIBitsToDevice, at
+// most one frame per refresh of the monitor the window is on (FramePacer).
 #include "platform/frame_pacer.h"
 #include "platform/gdi.h"
 #include "platform/window_handle.h"
@@ -19,9 +19,12 @@ class WindowSurface : public PresentTarget {
   void SetPacing(bool on) { pacing_ = on; }
 
  private:
+  double Period();
+
   HWND window_;
   FramePacer pacer_;
-  double period_;
+  void* monitor_ = nullptr;  // the monitor whose refresh period_ is
+  double period_ = 0.0;
   bool pacing_ = true;
 };
 
