@@ -27,7 +27,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 }  // namespace
 
-WaylandShowForm::WaylandShowForm(std::unique_ptr<WaylandClient> client) : client_(std::move(client)) {
+WaylandShowForm::WaylandShowForm(std::unique_ptr<WaylandClient> client)
+    : client_(std::move(client)), target_(1) {
   if (WaylandSeat* seat = client_->seat()) seat->SetInput(this);
   // Our events wake the toolkit's waits (the frame loop's, the modal loop's).
   events_ = std::make_unique<QSocketNotifier>(client_->fd(), QSocketNotifier::Read);
@@ -104,6 +105,8 @@ std::vector<Monitor> WaylandShowForm::Monitors() { return Look(); }
 // hears of the change.
 std::optional<std::vector<Monitor>> WaylandShowForm::ChangedMonitors() {
   if (!cover_) return std::nullopt;
+  // The desktop closing a window of the show asks to end it, as a key does.
+  if (cover_->CloseAsked() && run_) run_->AskToClose();
   const std::vector<CoverSurface*> before = monitors_;
   for (CoverSurface* s : before) {
     if (s->Seen()) continue;
@@ -138,9 +141,9 @@ HDC WaylandShowForm::WindowDC() {
   return windowDC_;
 }
 
-std::unique_ptr<OtherMonitorWindow> WaylandShowForm::MakeMonitorWindow(const ShowArea& area, int) {
+std::unique_ptr<OtherMonitorWindow> WaylandShowForm::MakeMonitorWindow(const ShowArea& area, int number) {
   CoverSurface* surface = area.monitor < monitors_.size() ? monitors_[area.monitor] : nullptr;
-  auto window = std::make_unique<WaylandMonitorWindow>(*this, area, surface);
+  auto window = std::make_unique<WaylandMonitorWindow>(*this, area, number, surface);
   windows_.push_back(window.get());
   return window;
 }

@@ -10,6 +10,7 @@
 #include "platform/wayland/shm_buffer.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/layer_shell_protocol.h"
+#include "xdg-shell-client-protocol.h"
 
 namespace orbelune {
 namespace {
@@ -33,6 +34,20 @@ void OnLayerConfigure(void* data, zwlr_layer_surface_v1*, std::uint32_t serial, 
 }
 void OnLayerClosed(void* data, zwlr_layer_surface_v1*) { Cover(data).CloseOverlay(); }
 const zwlr_layer_surface_v1_listener kLayerListener = {OnLayerConfigure, OnLayerClosed};
+
+void OnToplevelConfigure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height, wl_array*) {
+  Cover(data).ToplevelSize(width, height);
+}
+void OnToplevelClose(void* data, xdg_toplevel*) { Cover(data).AskClose(); }
+void OnToplevelBounds(void*, xdg_toplevel*, std::int32_t, std::int32_t) {}
+void OnToplevelCapabilities(void*, xdg_toplevel*, wl_array*) {}
+const xdg_toplevel_listener kToplevelListener = {OnToplevelConfigure, OnToplevelClose, OnToplevelBounds,
+                                                 OnToplevelCapabilities};
+
+void OnXdgSurfaceConfigure(void* data, xdg_surface*, std::uint32_t serial) {
+  Cover(data).ToplevelConfigure(serial);
+}
+const xdg_surface_listener kXdgSurfaceListener = {OnXdgSurfaceConfigure};
 
 void OnFrameDone(void* data, wl_callback*, std::uint32_t) { Cover(data).FrameDone(); }
 
@@ -60,16 +75,26 @@ void CopyRect(std::uint32_t* to, int toStride, const std::uint32_t* from, int fr
 
 }  // namespace
 
-CoverSurface::CoverSurface(WaylandClient& client, std::uint32_t outputName, wl_output* output,
-                           ext_session_lock_v1* lock, zwlr_layer_shell_v1* layers, EventWait wait)
-    : client_(client), outputName_(outputName), wait_(std::move(wait)) {
+CoverSurface::CoverSurface(WaylandClient& client, const WaylandOutput& output, CoverRole role,
+                           EventWait wait)
+    : client_(client),
+      outputName_(output.name),
+      wait_(std::move(wait)),
+      outputWidth_(output.width),
+      outputHeight_(output.height) {
   surface_ = wl_compositor_create_surface(client.globals().compositor);
   wl_surface_add_listener(surface_, &kSurfaceListener, this);
-  if (lock) {
-    lockSurface_ = ext_session_lock_v1_get_lock_surface(lock, surface_, output);
+  if (role.lock) {
+    lockSurface_ = ext_session_lock_v1_get_lock_surface(role.lock, surface_, output.output);
     ext_session_lock_surface_v1_add_listener(lockSurface_, &kLockListener, this);
-    return;
+  } else if (role.layers) {
+    BecomeOverlay(output.output, role.layers);
+  } else {
+    BecomeToplevel(output.output, role.shell);
   }
+}
+
+void CoverSurface::BecomeOverlay(wl_output* output, zwlr_layer_shell_v1* layers) {
   layerSurface_ = zwlr_layer_shell_v1_get_layer_surface(layers, surface_, output,
                                                         ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "orbelune");
   zwlr_layer_surface_v1_add_listener(layerSurface_, &kLayerListener, this);
@@ -83,10 +108,32 @@ CoverSurface::CoverSurface(WaylandClient& client, std::uint32_t outputName, wl_o
   wl_surface_commit(surface_);
 }
 
+// Where the compositor has no layer shell: a window of the desktop's shell,
+// full screen on its output, which the desktop gives the keyboard as it
+// gives it any window it raises.
+void CoverSurface::BecomeToplevel(wl_output* output, xdg_wm_base* shell) {
+  xdgSurface_ = xdg_wm_base_get_xdg_surface(shell, surface_);
+  xdg_surface_add_listener(xdgSurface_, &kXdgSurfaceListener, this);
+  toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
+  xdg_toplevel_add_listener(toplevel_, &kToplevelListener, this);
+  xdg_toplevel_set_title(toplevel_, "Orbelune");
+  xdg_toplevel_set_app_id(toplevel_, "orbelune");
+  xdg_toplevel_set_fullscreen(toplevel_, output);
+  wl_surface_commit(surface_);
+}
+
+void CoverSurface::ToplevelConfigure(std::uint32_t serial) {
+  const int width = pendingWidth_ > 0 ? pendingWidth_ : outputWidth_;
+  const int height = pendingHeight_ > 0 ? pendingHeight_ : outputHeight_;
+  Configure(serial, width, height);
+}
+
 CoverSurface::~CoverSurface() {
   if (frame_) wl_callback_destroy(frame_);
   if (lockSurface_) ext_session_lock_surface_v1_destroy(lockSurface_);
   if (layerSurface_) zwlr_layer_surface_v1_destroy(layerSurface_);
+  if (toplevel_) xdg_toplevel_destroy(toplevel_);
+  if (xdgSurface_) xdg_surface_destroy(xdgSurface_);
   wl_surface_destroy(surface_);
   slots_.clear();
 }
@@ -94,6 +141,7 @@ CoverSurface::~CoverSurface() {
 void CoverSurface::Configure(std::uint32_t serial, int width, int height) {
   if (lockSurface_) ext_session_lock_surface_v1_ack_configure(lockSurface_, serial);
   if (layerSurface_) zwlr_layer_surface_v1_ack_configure(layerSurface_, serial);
+  if (xdgSurface_) xdg_surface_ack_configure(xdgSurface_, serial);
   if (width == width_ && height == height_ && shown_) {
     wl_surface_commit(surface_);
     return;
