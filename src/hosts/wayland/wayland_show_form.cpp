@@ -22,8 +22,19 @@ namespace {
 constexpr double kCoverSeconds = 5.0;
 constexpr double kIdleSeconds = 0.5;
 constexpr HWND kMarked = 1;  // the session mark takes any window that is not 0
+// Often enough that the end follows the check at once to the eye.
+constexpr double kCheckPollSeconds = 0.015;
 
 using SteadyClock = std::chrono::steady_clock;
+
+// How long the prompt's loop may wait for events: until the check's verdict
+// may be in, until a hold ends, or a while.
+double PromptWait(const LockPrompt& prompt) {
+  if (prompt.Checking()) return kCheckPollSeconds;
+  if (!prompt.Holding()) return kIdleSeconds;
+  const double left = std::chrono::duration<double>(prompt.HoldEnd() - SteadyClock::now()).count();
+  return std::clamp(left, 0.0, kIdleSeconds);
+}
 
 }  // namespace
 
@@ -204,12 +215,9 @@ int WaylandShowForm::AskPassword() {
   prompt_ = &prompt;
   DrawPrompt();
   while (!prompt.Done()) {
-    const double wait = prompt.Holding()
-        ? std::chrono::duration<double>(prompt.HoldEnd() - SteadyClock::now()).count()
-        : kIdleSeconds;
-    Pump(std::min(std::max(wait, 0.0), kIdleSeconds));
+    Pump(PromptWait(prompt));
     YieldToWindowSystem();
-    if (prompt.Tick(SteadyClock::now())) break;
+    if (prompt.Tick(SteadyClock::now()) && !prompt.Done()) DrawPrompt();
   }
   prompt_ = nullptr;
   if (CoverSurface* surface = PromptSurface()) surface->Uncover(promptArea_);

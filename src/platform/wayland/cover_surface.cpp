@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ext-session-lock-v1-client-protocol.h"
+#include "platform/wayland/coarse_damage.h"
 #include "platform/wayland/shm_buffer.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/layer_shell_protocol.h"
@@ -16,7 +17,7 @@ namespace orbelune {
 namespace {
 
 constexpr std::size_t kSlots = 3;          // one shown, one pending, one to write
-constexpr std::size_t kMissedRects = 32;   // more: the whole buffer is copied
+constexpr std::size_t kMissedRects = 1024;  // more: kept as coarse damage
 constexpr double kFrameTimeout = 0.25;     // an output that shows nothing paces nothing
 constexpr double kRefreshSeconds = 1.0 / 60.0;
 
@@ -197,20 +198,23 @@ void CoverSurface::CopyToSlot(Slot& slot, const std::vector<RECT>& rects) {
   slot.whole = false;
 }
 
+// What a buffer missed is kept coarse once it grows: copying a few tiles
+// more costs far less than copying the whole picture whenever the compositor
+// holds the other buffer for a frame.
+void CoverSurface::Miss(Slot& slot, const std::vector<RECT>& rects) {
+  if (slot.whole) return;
+  slot.missed.insert(slot.missed.end(), rects.begin(), rects.end());
+  if (slot.missed.size() > kMissedRects) slot.missed = CoarseDamage(slot.missed, width_, height_);
+}
+
 void CoverSurface::MissElsewhere(const Slot& written, const std::vector<RECT>& rects) {
-  for (Slot& slot : slots_) {
-    if (&slot == &written || slot.whole) continue;
-    slot.missed.insert(slot.missed.end(), rects.begin(), rects.end());
-    if (slot.missed.size() > kMissedRects) {
-      slot.missed.clear();
-      slot.whole = true;
-    }
-  }
+  for (Slot& slot : slots_)
+    if (&slot != &written) Miss(slot, rects);
 }
 
 void CoverSurface::Commit(Slot& slot, const std::vector<RECT>& damage) {
   wl_surface_attach(surface_, slot.buffer->buffer(), 0, 0);
-  for (const RECT& r : damage)
+  for (const RECT& r : CoarseDamage(damage, width_, height_))
     wl_surface_damage_buffer(surface_, r.left, r.top, r.right - r.left, r.bottom - r.top);
   if (frame_) wl_callback_destroy(frame_);
   frame_ = wl_surface_frame(surface_);
@@ -270,10 +274,7 @@ void CoverSurface::Uncover(const RECT& area) {
 }
 
 void CoverSurface::MissAll(const std::vector<RECT>& rects) {
-  for (Slot& slot : slots_) {
-    slot.missed.insert(slot.missed.end(), rects.begin(), rects.end());
-    if (slot.missed.size() > kMissedRects) slot.whole = true;
-  }
+  for (Slot& slot : slots_) Miss(slot, rects);
 }
 
 void CoverSurface::AwaitFrame() {

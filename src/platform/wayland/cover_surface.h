@@ -104,6 +104,7 @@ class CoverSurface : public PresentTarget {
   Slot* FreeSlot();
   void Commit(Slot& slot, const std::vector<RECT>& damage);
   void CopyToSlot(Slot& slot, const std::vector<RECT>& rects);
+  void Miss(Slot& slot, const std::vector<RECT>& rects);
   void MissElsewhere(const Slot& written, const std::vector<RECT>& rects);
   // No buffer could take the frame: every one has it still to copy.
   void MissAll(const std::vector<RECT>& rects);
