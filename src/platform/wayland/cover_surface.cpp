@@ -17,7 +17,7 @@ namespace orbelune {
 namespace {
 
 constexpr std::size_t kSlots = 3;          // one shown, one pending, one to write
-constexpr std::size_t kMissedRects = 1024;  // more: kept as coarse damage
+constexpr std::size_t kMissedRects = 16384;  // more: kept as coarse damage
 constexpr double kFrameTimeout = 0.25;     // an output that shows nothing paces nothing
 constexpr double kRefreshSeconds = 1.0 / 60.0;
 
