@@ -15,6 +15,7 @@ struct Program {
   std::string AppPath;        // the program's directory, ending in the separator
   std::string SettingsPath;   // where the settings are saved (see SettingsFilesFor)
   bool PreviewMode = false;   // the process runs the /P preview
+  bool ShowMode = false;      // the process runs the /S show (not the settings dialog's Preview)
   HWND PreviewParent = 0;     // the window named after /P
   bool AboutFromSetup = false;
   Settings settings;

@@ -94,6 +94,7 @@ int Main(const std::vector<std::string>& args, const Options& options) {
   } else if (key == "/S") {
     // Known by what only a show of ours sets, not by its caption.
     if (ShowAlreadyRunning()) EndProgram();
+    p.ShowMode = true;
     bool started = true;
     trap([&] { started = StartShow(); });
     // The screen-saver machinery learns that the screen was not locked.

@@ -1,11 +1,12 @@
 // The password prompt of a Wayland lock: what it shows and when it ends,
-// against a real stored hash.
+// against a real stored hash, checked on a thread of its own.
 #include "hosts/wayland/lock_prompt.h"
 
 #include <gtest/gtest.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <chrono>
+#include <thread>
 
 #include "platform/posix/password_hash.h"
 #include "platform/posix/password_tries.h"
@@ -31,6 +32,17 @@ void Type(LockPrompt& prompt, std::initializer_list<const char*> texts, Clock::t
   for (const char* text : texts) prompt.Key(Typed(text), now);
 }
 
+// Ticks until the check's verdict is in (the check runs on its own thread),
+// all at the moment `now`; true when it came.
+bool Settle(LockPrompt& prompt, Clock::time_point now) {
+  const auto deadline = Clock::now() + 30s;
+  while (prompt.Checking() && Clock::now() < deadline) {
+    if (prompt.Tick(now)) break;
+    std::this_thread::sleep_for(1ms);
+  }
+  return !prompt.Checking();
+}
+
 class LockPromptTest : public ::testing::Test {
  protected:
   void SetUp() override { ThePasswordTries().failuresInARow = 0; }
@@ -44,6 +56,7 @@ TEST_F(LockPromptTest, TheRightPasswordIsAcceptedAndStartsTheCountAgain) {
   Type(prompt, {"p", "ä", "s", "s"}, now_);
   EXPECT_EQ(prompt.TypedCharacters(), 4u);
   prompt.Key(Sym(XKB_KEY_Return), now_);
+  ASSERT_TRUE(Settle(prompt, now_));
   EXPECT_TRUE(prompt.Done());
   EXPECT_TRUE(prompt.Accepted());
   EXPECT_EQ(ThePasswordTries().failuresInARow, 0);
@@ -53,6 +66,7 @@ TEST_F(LockPromptTest, AWrongPasswordIsHeldWithKeysIgnoredThenRefused) {
   LockPrompt prompt(Stored("right"));
   Type(prompt, {"w", "r", "o", "n", "g"}, now_);
   prompt.Key(Sym(XKB_KEY_KP_Enter), now_);
+  ASSERT_TRUE(Settle(prompt, now_));
   EXPECT_TRUE(prompt.Holding());
   EXPECT_EQ(prompt.Message(), "The password is not correct.");
   EXPECT_EQ(prompt.TypedCharacters(), 0u) << "the typed password stays after the check";
@@ -66,6 +80,24 @@ TEST_F(LockPromptTest, AWrongPasswordIsHeldWithKeysIgnoredThenRefused) {
   EXPECT_TRUE(prompt.Done());
   EXPECT_FALSE(prompt.Accepted());
   EXPECT_EQ(ThePasswordTries().failuresInARow, 1);
+}
+
+// Enter hands the password to the check and wipes the field at once; until
+// the verdict is in, the prompt says it checks and takes no key, not even
+// Escape (the check cannot be called back).
+TEST_F(LockPromptTest, WhileTheCheckRunsThePromptSaysSoAndTakesNoKey) {
+  LockPrompt prompt(Stored("right"));
+  Type(prompt, {"r", "i", "g", "h", "t"}, now_);
+  EXPECT_TRUE(prompt.Key(Sym(XKB_KEY_Return), now_));
+  EXPECT_TRUE(prompt.Checking()) << "checked on the interface's thread";
+  EXPECT_EQ(prompt.Message(), "Checking the password\u2026");
+  EXPECT_EQ(prompt.TypedCharacters(), 0u);
+  EXPECT_FALSE(prompt.Key(Typed("x"), now_));
+  EXPECT_FALSE(prompt.Key(Sym(XKB_KEY_Escape), now_));
+  EXPECT_FALSE(prompt.Key(Sym(XKB_KEY_Return), now_));
+  EXPECT_FALSE(prompt.Done());
+  ASSERT_TRUE(Settle(prompt, now_));
+  EXPECT_TRUE(prompt.Accepted()) << "a key typed during the check reached the password";
 }
 
 TEST_F(LockPromptTest, EditingKeys) {

@@ -5,7 +5,6 @@
 // uncovered, or a window of another program seen through the lock, shows.
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <algorithm>
 #include <cctype>
 #include <csignal>
@@ -16,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "wayland/desktop_share.h"
 #include "wayland/session_program.h"
 #include "wayland/wayland_session.h"
 
@@ -24,38 +24,7 @@ namespace {
 
 constexpr double kStartSeconds = 15;
 constexpr double kEndSeconds = 10;
-constexpr double kSeen = 0.02;  // more of the desktop than this, and it shows
 constexpr const char* kPassword = "wayland";  // RequirePassword's
-
-bool Near(const QColor& c, int rgb) {
-  return std::abs(c.red() - (rgb >> 16)) < 8 && std::abs(c.green() - ((rgb >> 8) & 0xff)) < 8 &&
-         std::abs(c.blue() - (rgb & 0xff)) < 8;
-}
-
-// The background's hue: #3366cc, also as headless labwc shows it, darker
-// towards its edges; not the show's pure blue text, nor its white stars.
-bool BackgroundHue(const QColor& c) {
-  return c.green() > 10 && 2 * c.blue() > 3 * c.green() && 2 * c.green() > 3 * c.red();
-}
-
-// The share of an image's pixels that only the desktop shows: the session's
-// background, sway's title bars (#285577) and the light greys of the
-// toolkit's windows (the settings dialog). The show is dark, with white
-// and coloured dots and text.
-double DesktopShare(const QImage& image) {
-  if (image.isNull()) return 1;
-  const QImage small = image.scaled(320, 180).convertToFormat(QImage::Format_RGB32);
-  int desktop = 0;
-  for (int y = 0; y < small.height(); ++y)
-    for (int x = 0; x < small.width(); ++x) {
-      const QColor c = small.pixelColor(x, y);
-      const int low = std::min({c.red(), c.green(), c.blue()});
-      const int high = std::max({c.red(), c.green(), c.blue()});
-      const bool grey = low > 0xa8 && high < 0xf4 && high - low < 16;
-      if (BackgroundHue(c) || Near(c, 0x285577) || grey) ++desktop;
-    }
-  return static_cast<double>(desktop) / (small.width() * small.height());
-}
 
 // The compositors, and how each locks: Debian 12's sway (the layer shell
 // with the input inhibitor) here; Debian 13's sway and labwc (the session
@@ -87,7 +56,7 @@ class SessionLockTest : public ::testing::TestWithParam<LockSession> {
     return StartInSession(*session_, true, args, home, "wayland");
   }
 
-  bool Covered(const Output& o) const { return DesktopShare(session_->Look(o)) < kSeen; }
+  bool Covered(const Output& o) const { return DesktopShare(session_->Look(o)) < kDesktopSeen; }
 
   bool EveryOutputCovered() const {
     const auto outputs = session_->Outputs();

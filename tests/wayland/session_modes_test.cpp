@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "wayland/desktop_share.h"
 #include "wayland/session_program.h"
 #include "wayland/wayland_session.h"
 
@@ -195,14 +197,39 @@ TEST_P(SessionModesTest, WindowMode) {
   }
 }
 
-// Full screen on every output; a key ends it.
+// The look at `area` is the show's: dark, next to none of the desktop.
+bool Covered(const WaylandSession& session, const Output& area) {
+  return DesktopShare(session.Look(area)) < kDesktopSeen;
+}
+
+// Full screen on every output; a key ends it. Natively the show is drawn by
+// Orbelune's own Wayland host (overlays of sway's layer shell, full-screen
+// windows of weston's shell), which puts no window of the toolkit's in the
+// session: it is seen on the screen itself.
 TEST_P(SessionModesTest, TheShow) {
   for (const bool plugin : {true, false}) {
     if (!plugin && !WhyPluginCannotBeHidden().empty()) GTEST_SKIP() << WhyPluginCannotBeHidden();
     const Outcome outcome = WindowOutcome(plugin);
+    // Weston's shell draws the desktop a moment after weston starts: the
+    // show is to hide it, not to come before it.
+    if (outcome == Outcome::Native && !session_->sway()) {
+      ASSERT_TRUE(WaitUntil(kStartSeconds, [&] { return DesktopShare(session_->Look({})) > 0.5; }))
+          << "the desktop does not show";
+    }
     auto program = StartWindowed(plugin, "/s", {"/s"});
     if (!program) continue;
-    ASSERT_NO_FATAL_FAILURE(ExpectWindow(outcome, "Orbelune", *program, true));
+    if (outcome == Outcome::Native) {
+      const auto outputs = session_->sway() ? session_->Outputs() : std::vector<Output>{{}};
+      ASSERT_TRUE(WaitUntil(kStartSeconds, [&] {
+        return std::all_of(outputs.begin(), outputs.end(), [&](const Output& o) { return Covered(*session_, o); });
+      })) << "the desktop shows: " << program->ErrorOutput();
+      if (!session_->sway()) {
+        EXPECT_TRUE(session_->ScreenChanges({})) << "no frames";
+      }
+      EXPECT_FALSE(session_->X11WindowShows("Orbelune")) << "the show went through Xwayland";
+    } else {
+      ASSERT_NO_FATAL_FAILURE(ExpectWindow(outcome, "Orbelune", *program, true));
+    }
     if (outcome == Outcome::ThroughX11) {
       std::this_thread::sleep_for(std::chrono::seconds(2));
       // Xwayland and the show live on (weston's X window manager once
@@ -240,13 +267,10 @@ TEST_P(SessionModesTest, TheShow) {
       Stop(*program);
       continue;
     }
-    // Natively in sway: full screen on each of its two outputs, and a key ends it.
+    // Natively in sway: each of its two outputs covered whole, each with
+    // frames of its own, and a key ends it.
     for (const Output& o : session_->Outputs()) {
-      bool covered = false;
-      for (const SwayWindow& w : session_->Windows())
-        covered = covered || (w.output == o.name && w.fullscreen && w.width == o.width &&
-                              w.height == o.height && w.name.rfind("Orbelune", 0) == 0);
-      EXPECT_TRUE(covered) << o.name << " is not covered";
+      EXPECT_TRUE(Covered(*session_, o)) << o.name << " is not covered";
       EXPECT_TRUE(session_->ScreenChanges(o)) << "no frames on " << o.name;
     }
     ASSERT_TRUE(session_->Type("a"));

@@ -173,8 +173,13 @@ void WaylandSession::StartWeston() {
   const std::string log = dir_.file("weston.log");
   // A renderer that keeps pixels (the headless default keeps none), and
   // --debug, which lets weston-screenshooter read them.
+  // The background that sway's sessions have too: an output that no window
+  // of ours covers is seen.
+  const std::string config = dir_.file("weston.ini");
+  WriteFile(config, "[shell]\nbackground-color=0xff3366cc\n");
   std::vector<std::string> args{"/usr/bin/weston", "--backend=headless-backend.so", "--use-pixman",
-                                "--socket=wayland-0", "--idle-time=0", "--debug", "--log=" + log};
+                                "--socket=wayland-0", "--idle-time=0", "--debug", "--log=" + log,
+                                "--config=" + config};
   if (kind_.xwayland) args.push_back("--xwayland");
   compositor_ = std::make_unique<ChildProcess>(
       args, std::vector<std::string>{"XDG_RUNTIME_DIR=" + serverRuntime_, "DISPLAY", "WAYLAND_DISPLAY"});
@@ -370,8 +375,9 @@ std::string WaylandSession::Screenshot(const Output& area) const {
 }
 
 QImage WaylandSession::Look(const Output& area) const {
-  const std::string ppm = Screenshot(area);
-  return QImage::fromData(reinterpret_cast<const uchar*>(ppm.data()), static_cast<int>(ppm.size()), "PPM");
+  const std::string image = Screenshot(area);
+  // grim's PPM, or weston-screenshooter's PNG: told apart by their contents.
+  return QImage::fromData(reinterpret_cast<const uchar*>(image.data()), static_cast<int>(image.size()));
 }
 
 bool WaylandSession::SwayCommand(const std::string& command) const {

@@ -82,8 +82,9 @@ class WaylandSession {
   // Two looks at the screen, a moment apart, differ in `area` (sway: an
   // output; weston: its one output, `area` ignored).
   bool ScreenChanges(const Output& area) const;
-  // Sway only: one look at an output (null when grim could not read it),
-  // and a command of sway's ("create_output"); true when sway took it.
+  // One look at an output (weston: its one output, `area` ignored; null
+  // when it could not be read), and, sway only, a command of sway's
+  // ("create_output"); true when sway took it.
   QImage Look(const Output& area) const;
   bool SwayCommand(const std::string& command) const;
   // The compositor's version, as "1.7".

@@ -8,7 +8,8 @@
 namespace orbelune {
 
 bool ShowFrmShowModal() {
-  // A protected show in a Wayland session that can be locked: our own host.
+  // On Wayland our own host, where the compositor lets it cover the screen
+  // (wayland_show_choice.h).
   if (auto client = WaylandShowClient()) {
     WaylandShowForm form(std::move(client));
     return form.ShowModal();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/posix/password_tries.h"
+#include "platform/posix/secret_text.h"
 
 namespace orbelune {
 namespace {
@@ -27,8 +28,8 @@ void LockPrompt::Wipe() {
   typed_.clear();
 }
 
-bool LockPrompt::Key(const KeyPress& key, Clock::time_point now) {
-  if (done_ || holding_) return false;
+bool LockPrompt::Key(const KeyPress& key, Clock::time_point) {
+  if (done_ || holding_ || Checking()) return false;
   if (!CanCheck()) {
     if (key.keysym == XKB_KEY_Return || key.keysym == XKB_KEY_KP_Enter || key.keysym == XKB_KEY_Escape)
       done_ = true;
@@ -37,7 +38,7 @@ bool LockPrompt::Key(const KeyPress& key, Clock::time_point now) {
   switch (key.keysym) {
     case XKB_KEY_Return:
     case XKB_KEY_KP_Enter:
-      Check(now);
+      Check();
       return true;
     case XKB_KEY_Escape:
       Wipe();
@@ -63,11 +64,20 @@ bool LockPrompt::Key(const KeyPress& key, Clock::time_point now) {
   return true;
 }
 
-void LockPrompt::Check(Clock::time_point now) {
-  const PasswordVerdict verdict = CheckPassword(state_, typed_);
+// The typed password goes to the check's thread in a copy of its own that is
+// wiped when the check is done; the field's is wiped at once.
+void LockPrompt::Check() {
+  SecretText secret(typed_);
   Wipe();
+  check_.emplace([state = state_, secret = std::move(secret)] { return CheckPassword(state, secret.view()); });
+  message_ = "Checking the password\u2026";
+}
+
+void LockPrompt::Verdict(PasswordVerdict verdict, Clock::time_point now) {
+  check_.reset();
   if (verdict == PasswordVerdict::Match) {
     ThePasswordTries().failuresInARow = 0;
+    message_.clear();
     accepted_ = true;
     done_ = true;
     return;
@@ -78,6 +88,12 @@ void LockPrompt::Check(Clock::time_point now) {
 }
 
 bool LockPrompt::Tick(Clock::time_point now) {
+  if (check_) {
+    const std::optional<PasswordVerdict> verdict = check_->Poll();
+    if (!verdict) return false;
+    Verdict(*verdict, now);
+    return true;
+  }
   if (!holding_ || now < holdEnd_) return false;
   holding_ = false;
   done_ = true;

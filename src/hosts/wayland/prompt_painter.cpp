@@ -18,9 +18,14 @@ struct Layout {
 };
 
 QString MainText(const LockPrompt& p) {
-  return p.CanCheck() ? QStringLiteral("Type the screen-saver password to end the show.")
-                      : QStringLiteral("Orbelune cannot check the screen-saver password.");
+  if (!p.CanCheck()) return QStringLiteral("Orbelune cannot check the screen-saver password.");
+  return p.LoginPassword() ? QStringLiteral("Type your login password to end the show.")
+                           : QStringLiteral("Type the screen-saver password to end the show.");
 }
+
+// While a password is checked or a refusal held, the field and the buttons
+// take nothing.
+bool Waiting(const LockPrompt& p) { return p.Holding() || p.Checking(); }
 
 Layout Arrange(const LockPrompt& p, const QFontMetrics& m, int width, int height) {
   const int line = m.height();
@@ -83,7 +88,7 @@ RECT PaintPrompt(const LockPrompt& p, std::uint32_t* pixels, int width, int heig
     painter.drawText(l.text, Qt::AlignLeft | Qt::AlignVCenter, MainText(p));
     painter.drawText(l.label, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Password:"));
     painter.setPen(palette.color(QPalette::Mid));
-    painter.setBrush(palette.color(p.Holding() ? QPalette::Window : QPalette::Base));
+    painter.setBrush(palette.color(Waiting(p) ? QPalette::Window : QPalette::Base));
     painter.drawRect(l.field.adjusted(0, 0, -1, -1));
     painter.setPen(palette.color(QPalette::Text));
     QString dots;
@@ -91,11 +96,11 @@ RECT PaintPrompt(const LockPrompt& p, std::uint32_t* pixels, int width, int heig
     painter.drawText(l.field.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(dots, Qt::ElideLeft, l.field.width() - 8));
     if (!p.Message().empty()) {
-      painter.setPen(QColor(0xb0, 0x00, 0x20));
+      painter.setPen(p.Holding() ? QColor(0xb0, 0x00, 0x20) : palette.color(QPalette::WindowText));
       painter.drawText(l.message, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(p.Message()));
     }
-    Button(painter, palette, l.ok, QStringLiteral("OK"), !p.Holding());
-    Button(painter, palette, l.cancel, QStringLiteral("Cancel"), !p.Holding());
+    Button(painter, palette, l.ok, QStringLiteral("OK"), !Waiting(p));
+    Button(painter, palette, l.cancel, QStringLiteral("Cancel"), !Waiting(p));
   } else {
     painter.drawText(l.text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      MainText(p) + "\n" + QString::fromStdString(p.Reason()));

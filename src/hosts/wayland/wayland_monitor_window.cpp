@@ -4,9 +4,9 @@
 
 namespace orbelune {
 
-WaylandMonitorWindow::WaylandMonitorWindow(WaylandShowForm& form, const ShowArea& area,
+WaylandMonitorWindow::WaylandMonitorWindow(WaylandShowForm& form, const ShowArea& area, int number,
                                            CoverSurface* surface)
-    : form_(form), area_(area) {
+    : form_(form), area_(area), target_(number) {
   target_.Lead(surface);
 }
 

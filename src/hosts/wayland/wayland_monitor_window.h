@@ -12,7 +12,7 @@ class WaylandShowForm;
 
 class WaylandMonitorWindow : public OtherMonitorWindow {
  public:
-  WaylandMonitorWindow(WaylandShowForm& form, const ShowArea& area, CoverSurface* surface);
+  WaylandMonitorWindow(WaylandShowForm& form, const ShowArea& area, int number, CoverSurface* surface);
   ~WaylandMonitorWindow() override;
 
   CoverSurface* surface() const { return target_.lead(); }

@@ -7,6 +7,7 @@
 #include "platform/registry.h"
 #include "platform/wayland/screen_cover.h"
 #include "platform/wayland/wayland_client.h"
+#include "process/program.h"
 
 namespace orbelune {
 namespace {
@@ -23,9 +24,10 @@ bool ShowIsProtected() {
 
 std::unique_ptr<WaylandClient> WaylandShowClient() {
   if (!QGuiApplication::platformName().startsWith("wayland")) return nullptr;
-  if (!ShowIsProtected()) return nullptr;
+  const bool locking = ShowIsProtected();
+  if (!locking && !TheProgram().ShowMode) return nullptr;
   auto client = WaylandClient::Connect();
-  if (!client || CoverOffered(client->globals(), true) == CoverKind::None) return nullptr;
+  if (!client || CoverOffered(client->globals(), locking) == CoverKind::None) return nullptr;
   return client;
 }
 

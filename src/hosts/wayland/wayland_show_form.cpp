@@ -23,12 +23,24 @@ namespace {
 constexpr double kCoverSeconds = 5.0;
 constexpr double kIdleSeconds = 0.5;
 constexpr HWND kMarked = 1;  // the session mark takes any window that is not 0
+// Often enough that the end follows the check at once to the eye.
+constexpr double kCheckPollSeconds = 0.015;
 
 using SteadyClock = std::chrono::steady_clock;
 
+// How long the prompt's loop may wait for events: until the check's verdict
+// may be in, until a hold ends, or a while.
+double PromptWait(const LockPrompt& prompt) {
+  if (prompt.Checking()) return kCheckPollSeconds;
+  if (!prompt.Holding()) return kIdleSeconds;
+  const double left = std::chrono::duration<double>(prompt.HoldEnd() - SteadyClock::now()).count();
+  return std::clamp(left, 0.0, kIdleSeconds);
+}
+
 }  // namespace
 
-WaylandShowForm::WaylandShowForm(std::unique_ptr<WaylandClient> client) : client_(std::move(client)) {
+WaylandShowForm::WaylandShowForm(std::unique_ptr<WaylandClient> client)
+    : client_(std::move(client)), target_(1) {
   if (WaylandSeat* seat = client_->seat()) seat->SetInput(this);
   // Our events wake the toolkit's waits (the frame loop's, the modal loop's).
   events_ = std::make_unique<QSocketNotifier>(client_->fd(), QSocketNotifier::Read);
@@ -105,6 +117,8 @@ std::vector<Monitor> WaylandShowForm::Monitors() { return Look(); }
 // hears of the change.
 std::optional<std::vector<Monitor>> WaylandShowForm::ChangedMonitors() {
   if (!cover_) return std::nullopt;
+  // The desktop closing a window of the show asks to end it, as a key does.
+  if (cover_->CloseAsked() && run_) run_->AskToClose();
   const std::vector<CoverSurface*> before = monitors_;
   for (CoverSurface* s : before) {
     if (s->Seen()) continue;
@@ -139,9 +153,9 @@ HDC WaylandShowForm::WindowDC() {
   return windowDC_;
 }
 
-std::unique_ptr<OtherMonitorWindow> WaylandShowForm::MakeMonitorWindow(const ShowArea& area, int) {
+std::unique_ptr<OtherMonitorWindow> WaylandShowForm::MakeMonitorWindow(const ShowArea& area, int number) {
   CoverSurface* surface = area.monitor < monitors_.size() ? monitors_[area.monitor] : nullptr;
-  auto window = std::make_unique<WaylandMonitorWindow>(*this, area, surface);
+  auto window = std::make_unique<WaylandMonitorWindow>(*this, area, number, surface);
   windows_.push_back(window.get());
   return window;
 }
@@ -199,12 +213,9 @@ int WaylandShowForm::AskPassword() {
   prompt_ = &prompt;
   DrawPrompt();
   while (!prompt.Done()) {
-    const double wait = prompt.Holding()
-        ? std::chrono::duration<double>(prompt.HoldEnd() - SteadyClock::now()).count()
-        : kIdleSeconds;
-    Pump(std::min(std::max(wait, 0.0), kIdleSeconds));
+    Pump(PromptWait(prompt));
     YieldToWindowSystem();
-    if (prompt.Tick(SteadyClock::now())) break;
+    if (prompt.Tick(SteadyClock::now()) && !prompt.Done()) DrawPrompt();
   }
   prompt_ = nullptr;
   if (CoverSurface* surface = PromptSurface()) surface->Uncover(promptArea_);

@@ -7,15 +7,17 @@
 #include <cstring>
 
 #include "ext-session-lock-v1-client-protocol.h"
+#include "platform/wayland/coarse_damage.h"
 #include "platform/wayland/shm_buffer.h"
 #include "platform/wayland/wayland_client.h"
 #include "platform/wayland/layer_shell_protocol.h"
+#include "xdg-shell-client-protocol.h"
 
 namespace orbelune {
 namespace {
 
 constexpr std::size_t kSlots = 3;          // one shown, one pending, one to write
-constexpr std::size_t kMissedRects = 32;   // more: the whole buffer is copied
+constexpr std::size_t kMissedRects = 16384;  // more: kept as coarse damage
 constexpr double kFrameTimeout = 0.25;     // an output that shows nothing paces nothing
 constexpr double kRefreshSeconds = 1.0 / 60.0;
 
@@ -33,6 +35,20 @@ void OnLayerConfigure(void* data, zwlr_layer_surface_v1*, std::uint32_t serial, 
 }
 void OnLayerClosed(void* data, zwlr_layer_surface_v1*) { Cover(data).CloseOverlay(); }
 const zwlr_layer_surface_v1_listener kLayerListener = {OnLayerConfigure, OnLayerClosed};
+
+void OnToplevelConfigure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height, wl_array*) {
+  Cover(data).ToplevelSize(width, height);
+}
+void OnToplevelClose(void* data, xdg_toplevel*) { Cover(data).AskClose(); }
+void OnToplevelBounds(void*, xdg_toplevel*, std::int32_t, std::int32_t) {}
+void OnToplevelCapabilities(void*, xdg_toplevel*, wl_array*) {}
+const xdg_toplevel_listener kToplevelListener = {OnToplevelConfigure, OnToplevelClose, OnToplevelBounds,
+                                                 OnToplevelCapabilities};
+
+void OnXdgSurfaceConfigure(void* data, xdg_surface*, std::uint32_t serial) {
+  Cover(data).ToplevelConfigure(serial);
+}
+const xdg_surface_listener kXdgSurfaceListener = {OnXdgSurfaceConfigure};
 
 void OnFrameDone(void* data, wl_callback*, std::uint32_t) { Cover(data).FrameDone(); }
 
@@ -60,16 +76,26 @@ void CopyRect(std::uint32_t* to, int toStride, const std::uint32_t* from, int fr
 
 }  // namespace
 
-CoverSurface::CoverSurface(WaylandClient& client, std::uint32_t outputName, wl_output* output,
-                           ext_session_lock_v1* lock, zwlr_layer_shell_v1* layers, EventWait wait)
-    : client_(client), outputName_(outputName), wait_(std::move(wait)) {
+CoverSurface::CoverSurface(WaylandClient& client, const WaylandOutput& output, CoverRole role,
+                           EventWait wait)
+    : client_(client),
+      outputName_(output.name),
+      wait_(std::move(wait)),
+      outputWidth_(output.width),
+      outputHeight_(output.height) {
   surface_ = wl_compositor_create_surface(client.globals().compositor);
   wl_surface_add_listener(surface_, &kSurfaceListener, this);
-  if (lock) {
-    lockSurface_ = ext_session_lock_v1_get_lock_surface(lock, surface_, output);
+  if (role.lock) {
+    lockSurface_ = ext_session_lock_v1_get_lock_surface(role.lock, surface_, output.output);
     ext_session_lock_surface_v1_add_listener(lockSurface_, &kLockListener, this);
-    return;
+  } else if (role.layers) {
+    BecomeOverlay(output.output, role.layers);
+  } else {
+    BecomeToplevel(output.output, role.shell);
   }
+}
+
+void CoverSurface::BecomeOverlay(wl_output* output, zwlr_layer_shell_v1* layers) {
   layerSurface_ = zwlr_layer_shell_v1_get_layer_surface(layers, surface_, output,
                                                         ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "orbelune");
   zwlr_layer_surface_v1_add_listener(layerSurface_, &kLayerListener, this);
@@ -83,10 +109,32 @@ CoverSurface::CoverSurface(WaylandClient& client, std::uint32_t outputName, wl_o
   wl_surface_commit(surface_);
 }
 
+// Where the compositor has no layer shell: a window of the desktop's shell,
+// full screen on its output, which the desktop gives the keyboard as it
+// gives it any window it raises.
+void CoverSurface::BecomeToplevel(wl_output* output, xdg_wm_base* shell) {
+  xdgSurface_ = xdg_wm_base_get_xdg_surface(shell, surface_);
+  xdg_surface_add_listener(xdgSurface_, &kXdgSurfaceListener, this);
+  toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
+  xdg_toplevel_add_listener(toplevel_, &kToplevelListener, this);
+  xdg_toplevel_set_title(toplevel_, "Orbelune");
+  xdg_toplevel_set_app_id(toplevel_, "orbelune");
+  xdg_toplevel_set_fullscreen(toplevel_, output);
+  wl_surface_commit(surface_);
+}
+
+void CoverSurface::ToplevelConfigure(std::uint32_t serial) {
+  const int width = pendingWidth_ > 0 ? pendingWidth_ : outputWidth_;
+  const int height = pendingHeight_ > 0 ? pendingHeight_ : outputHeight_;
+  Configure(serial, width, height);
+}
+
 CoverSurface::~CoverSurface() {
   if (frame_) wl_callback_destroy(frame_);
   if (lockSurface_) ext_session_lock_surface_v1_destroy(lockSurface_);
   if (layerSurface_) zwlr_layer_surface_v1_destroy(layerSurface_);
+  if (toplevel_) xdg_toplevel_destroy(toplevel_);
+  if (xdgSurface_) xdg_surface_destroy(xdgSurface_);
   wl_surface_destroy(surface_);
   slots_.clear();
 }
@@ -94,6 +142,7 @@ CoverSurface::~CoverSurface() {
 void CoverSurface::Configure(std::uint32_t serial, int width, int height) {
   if (lockSurface_) ext_session_lock_surface_v1_ack_configure(lockSurface_, serial);
   if (layerSurface_) zwlr_layer_surface_v1_ack_configure(layerSurface_, serial);
+  if (xdgSurface_) xdg_surface_ack_configure(xdgSurface_, serial);
   if (width == width_ && height == height_ && shown_) {
     wl_surface_commit(surface_);
     return;
@@ -149,20 +198,23 @@ void CoverSurface::CopyToSlot(Slot& slot, const std::vector<RECT>& rects) {
   slot.whole = false;
 }
 
+// What a buffer missed is kept coarse once it grows: copying a few tiles
+// more costs far less than copying the whole picture whenever the compositor
+// holds the other buffer for a frame.
+void CoverSurface::Miss(Slot& slot, const std::vector<RECT>& rects) {
+  if (slot.whole) return;
+  slot.missed.insert(slot.missed.end(), rects.begin(), rects.end());
+  if (slot.missed.size() > kMissedRects) slot.missed = CoarseDamage(slot.missed, width_, height_);
+}
+
 void CoverSurface::MissElsewhere(const Slot& written, const std::vector<RECT>& rects) {
-  for (Slot& slot : slots_) {
-    if (&slot == &written || slot.whole) continue;
-    slot.missed.insert(slot.missed.end(), rects.begin(), rects.end());
-    if (slot.missed.size() > kMissedRects) {
-      slot.missed.clear();
-      slot.whole = true;
-    }
-  }
+  for (Slot& slot : slots_)
+    if (&slot != &written) Miss(slot, rects);
 }
 
 void CoverSurface::Commit(Slot& slot, const std::vector<RECT>& damage) {
   wl_surface_attach(surface_, slot.buffer->buffer(), 0, 0);
-  for (const RECT& r : damage)
+  for (const RECT& r : CoarseDamage(damage, width_, height_))
     wl_surface_damage_buffer(surface_, r.left, r.top, r.right - r.left, r.bottom - r.top);
   if (frame_) wl_callback_destroy(frame_);
   frame_ = wl_surface_frame(surface_);
@@ -222,10 +274,7 @@ void CoverSurface::Uncover(const RECT& area) {
 }
 
 void CoverSurface::MissAll(const std::vector<RECT>& rects) {
-  for (Slot& slot : slots_) {
-    slot.missed.insert(slot.missed.end(), rects.begin(), rects.end());
-    if (slot.missed.size() > kMissedRects) slot.whole = true;
-  }
+  for (Slot& slot : slots_) Miss(slot, rects);
 }
 
 void CoverSurface::AwaitFrame() {

@@ -28,7 +28,10 @@ double SecondsLeft(SteadyClock::time_point deadline) {
 
 CoverKind CoverOffered(const WaylandGlobals& g, bool locking) {
   if (!g.compositor || !g.shm) return CoverKind::None;
-  if (!locking) return g.layerShell ? CoverKind::Overlay : CoverKind::None;
+  if (!locking) {
+    if (g.layerShell) return CoverKind::Overlay;
+    return g.shell ? CoverKind::Fullscreen : CoverKind::None;
+  }
   if (g.sessionLock) return CoverKind::SessionLock;
   if (g.layerShell && g.inputInhibitor) return CoverKind::InhibitedOverlay;
   return CoverKind::None;
@@ -40,6 +43,7 @@ const char* CoverName(CoverKind kind) {
     case CoverKind::InhibitedOverlay:
       return "an overlay on every output with the input inhibitor (wlr layer shell)";
     case CoverKind::Overlay: return "an overlay on every output (wlr layer shell)";
+    case CoverKind::Fullscreen: return "a full-screen window on every output (xdg-shell)";
     case CoverKind::None: break;
   }
   return "nothing";
@@ -95,8 +99,13 @@ void ScreenCover::AddSurface(std::uint32_t name) {
   if (finished_) return;
   for (const auto& output : client_.outputs()) {
     if (output->name != name) continue;
-    surfaces_.push_back(std::make_unique<CoverSurface>(
-        client_, name, output->output, lock_, lock_ ? nullptr : client_.globals().layerShell, wait_));
+    CoverRole role;
+    role.lock = lock_;
+    if (kind_ == CoverKind::Fullscreen)
+      role.shell = client_.globals().shell;
+    else if (!lock_)
+      role.layers = client_.globals().layerShell;
+    surfaces_.push_back(std::make_unique<CoverSurface>(client_, *output, role, wait_));
   }
   client_.Flush();
 }
@@ -109,7 +118,8 @@ void ScreenCover::RemoveSurface(std::uint32_t name) {
 }
 
 void ScreenCover::Refresh() {
-  if (finished_ || (!locked_ && kind_ != CoverKind::Overlay)) return;
+  const bool locksNothing = kind_ == CoverKind::Overlay || kind_ == CoverKind::Fullscreen;
+  if (finished_ || (!locked_ && !locksNothing)) return;
   std::erase_if(surfaces_, [](const auto& s) { return s->Closed(); });
   const auto now = SteadyClock::now();
   if (now < nextRefresh_) return;
@@ -119,6 +129,10 @@ void ScreenCover::Refresh() {
                                      [&](const auto& s) { return s->outputName() == output->name; });
     if (!covered) AddSurface(output->name);
   }
+}
+
+bool ScreenCover::CloseAsked() const {
+  return std::any_of(surfaces_.begin(), surfaces_.end(), [](const auto& s) { return s->CloseAsked(); });
 }
 
 void ScreenCover::Unlock() {

@@ -8,6 +8,8 @@
 //   sway 1.7 offers it): layer-shell overlays over everything, and no other
 //   client gets input while the inhibitor lives (it goes with the program).
 // - Overlay alone: for a show that locks nothing.
+// - Fullscreen: for a show that locks nothing where there is no layer shell,
+//   a full-screen toplevel of the desktop's shell (xdg-shell) on each output.
 // One surface an output; outputs that come during the show are covered as
 // they come, and their surfaces go with them.
 #include <chrono>
@@ -27,11 +29,11 @@ namespace orbelune {
 class WaylandClient;
 struct WaylandGlobals;
 
-enum class CoverKind { SessionLock, InhibitedOverlay, Overlay, None };
+enum class CoverKind { SessionLock, InhibitedOverlay, Overlay, Fullscreen, None };
 
 // What the compositor's globals allow: for a show that locks the screen
 // (`locking`), a session lock or an inhibited overlay, else nothing; for one
-// that does not, an overlay.
+// that does not, an overlay, else a full-screen toplevel.
 CoverKind CoverOffered(const WaylandGlobals& globals, bool locking);
 
 // How the kind is named to the user.
@@ -52,6 +54,8 @@ class ScreenCover {
   // The compositor ended our lock (another locker holds the session).
   bool Finished() const { return finished_; }
   bool Locked() const { return locked_; }
+  // The desktop asked one of our toplevels to close.
+  bool CloseAsked() const;
   // The surfaces, the first output's first; those of outputs that went are
   // Closed() until the next Refresh.
   const std::vector<std::unique_ptr<CoverSurface>>& surfaces() const { return surfaces_; }

@@ -12,6 +12,7 @@
 #include "platform/wayland/wayland_seat.h"
 #include "wlr-input-inhibitor-unstable-v1-client-protocol.h"
 #include "platform/wayland/layer_shell_protocol.h"
+#include "xdg-shell-client-protocol.h"
 
 namespace orbelune {
 namespace {
@@ -45,6 +46,10 @@ void OnDescription(void*, wl_output*, const char*) {}
 
 const wl_output_listener kOutputListener = {OnGeometry, OnMode, OnDone, OnScale, OnName, OnDescription};
 
+// The shell takes a client that does not answer its pings for hung.
+void OnPing(void*, xdg_wm_base* shell, std::uint32_t serial) { xdg_wm_base_pong(shell, serial); }
+const xdg_wm_base_listener kShellListener = {OnPing};
+
 template <class T>
 T* Bind(wl_registry* registry, std::uint32_t name, const wl_interface* interface,
         std::uint32_t offered, std::uint32_t wanted) {
@@ -77,6 +82,7 @@ WaylandClient::~WaylandClient() {
   else if (globals_.layerShell)
     wl_proxy_destroy(reinterpret_cast<wl_proxy*>(globals_.layerShell));
   if (globals_.inputInhibitor) zwlr_input_inhibit_manager_v1_destroy(globals_.inputInhibitor);
+  if (globals_.shell) xdg_wm_base_destroy(globals_.shell);
   if (globals_.shm) wl_shm_destroy(globals_.shm);
   if (globals_.compositor) wl_compositor_destroy(globals_.compositor);
   if (registry_) wl_registry_destroy(registry_);
@@ -101,6 +107,9 @@ void WaylandClient::Global(wl_registry* registry, std::uint32_t name, const char
   } else if (kind == zwlr_layer_shell_v1_interface.name) {
     globals_.layerShell =
         Bind<zwlr_layer_shell_v1>(registry, name, &zwlr_layer_shell_v1_interface, version, 4);
+  } else if (kind == xdg_wm_base_interface.name) {
+    globals_.shell = Bind<xdg_wm_base>(registry, name, &xdg_wm_base_interface, version, 2);
+    xdg_wm_base_add_listener(globals_.shell, &kShellListener, nullptr);
   } else if (kind == zwlr_input_inhibit_manager_v1_interface.name) {
     globals_.inputInhibitor = Bind<zwlr_input_inhibit_manager_v1>(
         registry, name, &zwlr_input_inhibit_manager_v1_interface, version, 1);

@@ -1,8 +1,9 @@
 #pragma once
 // One connection of our own to the Wayland compositor, beside the toolkit's:
 // the globals the show's host binds (compositor, shared memory, the seat, the
-// outputs, and whichever of the session lock, the layer shell and the input
-// inhibitor the compositor offers), followed as outputs come and go.
+// outputs, and whichever of the session lock, the layer shell, the input
+// inhibitor and the desktop's shell (xdg-shell) the compositor offers),
+// followed as outputs come and go.
 //
 //   auto client = WaylandClient::Connect();   // nullptr: no compositor
 //   client->SetOutputEvents({added, removed});
@@ -19,6 +20,7 @@ struct wl_output;
 struct wl_registry;
 struct wl_seat;
 struct wl_shm;
+struct xdg_wm_base;
 struct ext_session_lock_manager_v1;
 struct zwlr_input_inhibit_manager_v1;
 struct zwlr_layer_shell_v1;
@@ -40,6 +42,7 @@ struct WaylandGlobals {
   ext_session_lock_manager_v1* sessionLock = nullptr;
   zwlr_layer_shell_v1* layerShell = nullptr;
   zwlr_input_inhibit_manager_v1* inputInhibitor = nullptr;
+  xdg_wm_base* shell = nullptr;
 };
 
 struct OutputEvents {

@@ -5,6 +5,7 @@
 #include <wayland-client.h>
 
 #include <clocale>
+#include <cstring>
 #include <cstdlib>
 
 namespace orbelune {
@@ -19,6 +20,9 @@ const char* ComposeLocale() {
 
 // Evdev key numbers are the XKB key codes less 8.
 constexpr std::uint32_t kEvdevOffset = 8;
+// Room for what one key types; a key's text is given that room beforehand,
+// so it is written in place and never left behind by a reallocation.
+constexpr std::size_t kTextBytes = 64;
 
 }  // namespace
 
@@ -57,36 +61,40 @@ void WaylandKeyboard::Keymap(std::uint32_t format, int fd, std::uint32_t size) {
   state_ = xkb_state_new(keymap_);
 }
 
-KeyPress WaylandKeyboard::Translate(xkb_keycode_t code) {
-  KeyPress key;
+// A key's text may be part of a password: every copy of it is wiped once the
+// key has been handed on (the buffers here, and the key's own text).
+void WaylandKeyboard::Translate(xkb_keycode_t code, KeyPress& key) {
   key.keysym = xkb_state_key_get_one_sym(state_, code);
+  char text[kTextBytes] = {};
   if (compose_ && xkb_compose_state_feed(compose_, key.keysym) == XKB_COMPOSE_FEED_ACCEPTED) {
     switch (xkb_compose_state_get_status(compose_)) {
       case XKB_COMPOSE_COMPOSING:
-        return KeyPress{};  // part of a sequence: nothing typed yet
-      case XKB_COMPOSE_COMPOSED: {
-        char text[64] = {};
+        key.keysym = 0;  // part of a sequence: nothing typed yet
+        return;
+      case XKB_COMPOSE_COMPOSED:
         xkb_compose_state_get_utf8(compose_, text, sizeof text);
         key.keysym = xkb_compose_state_get_one_sym(compose_);
         key.text = text;
+        ::explicit_bzero(text, sizeof text);
         xkb_compose_state_reset(compose_);
-        return key;
-      }
+        return;
       case XKB_COMPOSE_CANCELLED:
         xkb_compose_state_reset(compose_);
-        return KeyPress{};
+        key.keysym = 0;
+        return;
       case XKB_COMPOSE_NOTHING:
         break;
     }
   }
-  char text[64] = {};
   xkb_state_key_get_utf8(state_, code, text, sizeof text);
   key.text = text;
-  return key;
+  ::explicit_bzero(text, sizeof text);
 }
 
-void WaylandKeyboard::Send(const KeyPress& key) {
+void WaylandKeyboard::Send(KeyPress& key) {
   if (input_ && (key.keysym != 0 || !key.text.empty())) input_->Key(key);
+  if (!key.text.empty()) ::explicit_bzero(key.text.data(), key.text.size());
+  key.text.clear();
 }
 
 void WaylandKeyboard::KeyEvent(std::uint32_t key, std::uint32_t state) {
@@ -96,7 +104,9 @@ void WaylandKeyboard::KeyEvent(std::uint32_t key, std::uint32_t state) {
     if (held_ == code) held_.reset();
     return;
   }
-  const KeyPress press = Translate(code);
+  KeyPress press;
+  press.text.reserve(kTextBytes);
+  Translate(code, press);
   if (rate_ > 0 && xkb_keymap_key_repeats(keymap_, code)) {
     held_ = code;
     nextRepeat_ = Clock::now() + delay_;
@@ -127,7 +137,9 @@ void WaylandKeyboard::RepeatDue(Clock::time_point now) {
   if (!held_ || !state_ || now < nextRepeat_) return;
   const auto period = std::chrono::microseconds(1'000'000 / rate_);
   while (held_ && nextRepeat_ <= now) {
-    KeyPress press = Translate(*held_);
+    KeyPress press;
+    press.text.reserve(kTextBytes);
+    Translate(*held_, press);
     press.repeated = true;
     nextRepeat_ += period;
     Send(press);

@@ -39,8 +39,8 @@ class WaylandKeyboard {
   void Left();
 
  private:
-  KeyPress Translate(xkb_keycode_t code);
-  void Send(const KeyPress& key);
+  void Translate(xkb_keycode_t code, KeyPress& key);
+  void Send(KeyPress& key);
 
   wl_keyboard* keyboard_;
   SeatInput* input_ = nullptr;
