@@ -23,7 +23,7 @@ constexpr int kRounds = 3;
 struct NativeMode {
   const char* name;
   const char* argument;
-  const char* window;  // as sway lists it; none: the protected show's cover, which it does not
+  const char* window;  // as sway lists it; none: a show on our own host's covers, which it does not list
   bool password = false;
 };
 
@@ -61,7 +61,7 @@ TEST_P(CompositorEndTest, EndsWithStatus1AndOneLineWhenTheCompositorIsKilled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CompositorEndTest,
-                         ::testing::Values(NativeMode{"Show", "/s", "Orbelune"},
+                         ::testing::Values(NativeMode{"Show", "/s", nullptr},
                                            NativeMode{"Window", "--window", "Orbelune (window)"},
                                            NativeMode{"ProtectedShow", "/s", nullptr, true}),
                          [](const auto& p) { return std::string(p.param.name); });
