@@ -2,7 +2,9 @@
 # Cross-builds the Windows program and its tests in build-win/ and runs them
 # under Wine, on the X server that $DISPLAY names (scripts/test.sh starts one).
 # Wine gets a fresh prefix in a temporary folder, removed at the end with its
-# wineserver. Arguments go to ctest.
+# wineserver; a copy of it, never run in, is the start of the Wine sessions
+# that tests need of their own (tests/windows_scr/own_session.sh). Arguments
+# go to ctest.
 set -eu
 cd "$(dirname "$0")/.."
 BUILD_DIR="${WIN_BUILD_DIR:-build-win}"
@@ -23,6 +25,9 @@ trap stop_wine EXIT INT TERM
 # Making a prefix takes a while on a busy machine; the tests start after it.
 timeout 900 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
 /usr/lib/wine/wineserver -w 2>/dev/null || true
+ORBELUNE_WINE_TEMPLATE="$(dirname "$WINEPREFIX")/template"
+cp -a "$WINEPREFIX" "$ORBELUNE_WINE_TEMPLATE"
+export ORBELUNE_WINE_TEMPLATE
 # One wineserver for the whole run, with the system's own processes, started
 # here with their output going nowhere. Otherwise the first Windows program
 # of a test starts them with that test's output and they keep it open until

@@ -1,5 +1,8 @@
 // The settings dialog and the About box at the scales people set: at 120 and
-// 144 dots an inch every text fits its control.
+// 144 dots an inch every text fits its control. Each scale is a Wine session
+// of its own that starts at it (own_session.sh): Wine 10 takes the screen's
+// dots an inch once a session, so a test cannot change them for the programs
+// it starts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,22 +21,21 @@ namespace {
 constexpr double kStart = 60;
 constexpr double kEnd = 30;
 
-// The dots an inch that the programs started from now on take.
-class LogPixels {
- public:
-  explicit LogPixels(DWORD dpi) {
-    ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE,
-                      nullptr, &key_, nullptr);
-    ::RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                     sizeof(dpi));
-  }
-  ~LogPixels() {
-    ::RegDeleteValueW(key_, L"LogPixels");
-    ::RegCloseKey(key_);
-  }
+// The dots an inch of the session this test runs in.
+DWORD SessionDpi() {
+  const HDC screen = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+  ::ReleaseDC(nullptr, screen);
+  return static_cast<DWORD>(dpi);
+}
 
- private:
-  HKEY key_ = nullptr;
+// The scale of the test: the session's, which the test checks first.
+class ScrScale : public ::testing::TestWithParam<DWORD> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SessionDpi(), GetParam())
+        << "the Wine session was not started at this scale (own_session.sh starts one)";
+  }
 };
 
 struct FontLook {
@@ -118,54 +120,56 @@ std::vector<std::string> ClippedTexts(HWND window, const std::function<FontLook(
   return clipped;
 }
 
-TEST(ScrScale, NoTextOfTheSettingsDialogOrTheAboutBoxIsClipped) {
-  for (DWORD dpi : {96u, 120u, 144u}) {
-    const LogPixels scale(dpi);
-    LoneCopy copy;
-    std::unique_ptr<ScrProcess> setup;
-    const HWND dialog = StartSetupDialog(copy, setup);
-    ASSERT_NE(dialog, nullptr);
-    PumpFor(1);
-    EXPECT_EQ(ClippedTexts(dialog, SetupFont, dpi), std::vector<std::string>{})
-        << "the dialog at " << dpi;
-    ::PostMessageW(::GetDlgItem(dialog, ControlIdOf(SetupControl::CommandAbout)), BM_CLICK, 0, 0);
-    const HWND about = WaitForWindow(L"Orbelune 32-bit for Win '95, NT", kStart);
-    ASSERT_NE(about, nullptr);
-    PumpFor(1);
-    // The client area that holds the layout: the outer 5265 less the frame
-    // it was drawn with.
-    RECT client{};
-    ::GetClientRect(about, &client);
-    EXPECT_NEAR(client.right, (5265.0 - 96) * dpi / 1440, 1.0) << "laid out at " << dpi;
-    EXPECT_EQ(ClippedTexts(about, AboutFont, dpi), std::vector<std::string>{})
-        << "the About box at " << dpi;
-    ::PostMessageW(about, WM_COMMAND, IDOK, 0);
-    PumpFor(0.5);
-    ::PostMessageW(dialog, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(setup->EndsWithin(kEnd));
-  }
+TEST_P(ScrScale, NoTextOfTheSettingsDialogOrTheAboutBoxIsClipped) {
+  const DWORD dpi = GetParam();
+  LoneCopy copy;
+  std::unique_ptr<ScrProcess> setup;
+  const HWND dialog = StartSetupDialog(copy, setup);
+  ASSERT_NE(dialog, nullptr);
+  PumpFor(1);
+  EXPECT_EQ(ClippedTexts(dialog, SetupFont, dpi), std::vector<std::string>{})
+      << "the dialog at " << dpi;
+  ::PostMessageW(::GetDlgItem(dialog, ControlIdOf(SetupControl::CommandAbout)), BM_CLICK, 0, 0);
+  const HWND about = WaitForWindow(L"Orbelune 32-bit for Win '95, NT", kStart);
+  ASSERT_NE(about, nullptr);
+  PumpFor(1);
+  // The client area that holds the layout: the outer 5265 less the frame
+  // it was drawn with.
+  RECT client{};
+  ::GetClientRect(about, &client);
+  EXPECT_NEAR(client.right, (5265.0 - 96) * dpi / 1440, 1.0) << "laid out at " << dpi;
+  EXPECT_EQ(ClippedTexts(about, AboutFont, dpi), std::vector<std::string>{})
+      << "the About box at " << dpi;
+  ::PostMessageW(about, WM_COMMAND, IDOK, 0);
+  PumpFor(0.5);
+  ::PostMessageW(dialog, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(setup->EndsWithin(kEnd));
 }
 
 // The show draws at the monitor's device pixels whatever the scale: its
 // window is the screen's mode, never a scaled-up smaller one.
-TEST(ScrScale, TheShowCoversTheScreensDevicePixelsAtEveryScale) {
+TEST_P(ScrScale, TheShowCoversTheScreensDevicePixelsAtEveryScale) {
   DEVMODEW mode{};
   mode.dmSize = sizeof(mode);
   ASSERT_TRUE(::EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode));
-  for (DWORD dpi : {96u, 120u, 144u}) {
-    const LogPixels scale(dpi);
-    ScrProcess show("/s");
-    const HWND window = WaitForWindow(L"Orbelune", kStart);
-    ASSERT_NE(window, nullptr);
-    PumpFor(1);
-    RECT r{};
-    ::GetWindowRect(window, &r);
-    EXPECT_EQ(r.right - r.left, static_cast<LONG>(mode.dmPelsWidth)) << "at " << dpi;
-    EXPECT_EQ(r.bottom - r.top, static_cast<LONG>(mode.dmPelsHeight)) << "at " << dpi;
-    ::PostMessageW(window, WM_KEYDOWN, VK_SPACE, 0);
-    EXPECT_TRUE(show.EndsWithin(kEnd));
-  }
+  const DWORD dpi = GetParam();
+  ScrProcess show("/s");
+  const HWND window = WaitForWindow(L"Orbelune", kStart);
+  ASSERT_NE(window, nullptr);
+  PumpFor(1);
+  RECT r{};
+  ::GetWindowRect(window, &r);
+  EXPECT_EQ(r.right - r.left, static_cast<LONG>(mode.dmPelsWidth)) << "at " << dpi;
+  EXPECT_EQ(r.bottom - r.top, static_cast<LONG>(mode.dmPelsHeight)) << "at " << dpi;
+  ::PostMessageW(window, WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_TRUE(show.EndsWithin(kEnd));
 }
+
+// Named by their dots an inch: own_session.sh picks a session's tests by it.
+INSTANTIATE_TEST_SUITE_P(Dpi, ScrScale, ::testing::Values(96u, 120u, 144u),
+                         [](const ::testing::TestParamInfo<DWORD>& scale) {
+                           return std::to_string(scale.param);
+                         });
 
 }  // namespace
 }  // namespace orbelune::test
