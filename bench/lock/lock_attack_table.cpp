@@ -115,6 +115,12 @@ std::vector<Named> AllAttacks() {
                    if (const xcb_window_t w = x.FindByName("Orbelune Monitor")) xcb_unmap_window(x.get(), w);
                    x.Sync();
                  }});
+  all.push_back({"DestroysTheShowWindow",
+                 [](Attacker&, XClient& x, xcb_window_t, xcb_window_t) {
+                   // The show window of the moment: each one destroyed is made again.
+                   if (const xcb_window_t w = x.FindByName("Orbelune")) xcb_destroy_window(x.get(), w);
+                   x.Sync();
+                 }});
   all.push_back({"DestroysTheSecondMonitorsWindow",
                  [](Attacker&, XClient& x, xcb_window_t, xcb_window_t) {
                    if (const xcb_window_t w = x.FindByName("Orbelune Monitor")) xcb_destroy_window(x.get(), w);

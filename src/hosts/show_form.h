@@ -53,6 +53,12 @@ class ShowForm {
   virtual void ClearWindow() = 0;
   // Asks the window to close; the window then calls ShowRun::Close.
   virtual void RequestClose() = 0;
+  // Another program destroyed the window: a native window of the same kind
+  // is made in its place, where the old one was, shown on top with the
+  // keyboard and holding all that the old one held (the lock's grab never
+  // goes meanwhile). The window's context stays as it is until the next
+  // Cover. False where the form cannot make its window again.
+  virtual bool MakeWindowAgain() { return false; }
   // Why this window could not hold keyboard and pointer for a protected
   // show, in the user's words; nothing when it can. A form that locks the
   // screen by other means (a Wayland session lock) answers for itself.

@@ -178,6 +178,7 @@ void ShowRun::Activate() {
 // Before every pass: the monitors followed, then what flies, the show
 // window's flight first.
 std::vector<Engine*> ShowRun::FlyingEngines() {
+  FollowGoneWindow();
   std::vector<Engine*> flying = others_.Follow(
       form_.ChangedMonitors(), [this](const ShowArea& lead) { FlyAnew(lead); });
   if (run_ && run_->Placed() && !closed_) flying.insert(flying.begin(), &run_->engine());
@@ -195,6 +196,33 @@ void ShowRun::FlyAnew(const ShowArea& lead) {
   run_.emplace(settings_, flags_, RunMode::FullScreen,
                RunSurface{form_.WindowDC(), size.width, size.height, &picName0_, nullptr}, quietly);
   if (!flags_.StopRequested) run_->Place(quietly);
+}
+
+ShowArea ShowRun::LeadArea() const {
+  return others_.Areas().empty() ? ScreenArea() : others_.Areas().front();
+}
+
+// The window another program destroyed is made again (unless it already
+// was, while the password dialog was open) and flown over anew.
+void ShowRun::FollowGoneWindow() {
+  if (!remakeDue_ || closed_) return;
+  remakeDue_ = false;
+  if (MakeWindowAgain()) FlyAnew(LeadArea());
+  windowRemade_ = false;
+}
+
+bool ShowRun::MakeWindowAgain() {
+  if (windowRemade_) return true;
+  bool made = false;
+  ErrorTrap::Silent()([&] { made = form_.MakeWindowAgain(); });
+  if (made) {
+    windowRemade_ = true;
+    return true;
+  }
+  remakeDue_ = false;
+  windowGone_ = true;
+  if (!state_.PasswordDialogOpen) AskToClose();
+  return false;
 }
 
 void ShowRun::MouseMove(float x, float y, int width, int height) {
@@ -215,9 +243,10 @@ void ShowRun::AskToClose() {
 }
 
 void ShowRun::WindowGone() {
-  if (closed_) return;
-  windowGone_ = true;
-  if (!state_.PasswordDialogOpen) AskToClose();
+  if (closed_ || windowGone_) return;
+  remakeDue_ = true;
+  windowRemade_ = false;
+  if (state_.PasswordDialogOpen) MakeWindowAgain();
 }
 
 bool ShowRun::Close() {

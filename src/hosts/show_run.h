@@ -47,10 +47,14 @@ class ShowRun {
   // The window is asked to close: the query-close rule, then the close
   // handler. Whether it closed.
   bool Close();
-  // Another program destroyed the window: nothing is left to show on or to
-  // ask a password over, and the run ends as it would had that program ended
-  // this process. An open password dialog goes with its owner; its refusal
-  // comes back to the close that opened it, which then ends the run.
+  // Another program destroyed the window: the form makes it again before the
+  // next pass of the frame loop, and a fresh flight covers the lead area.
+  // While the password dialog is open the frame loop waits inside it, so the
+  // window is made again at once (the dialog stays above it and answers) and
+  // the flight follows once the loop goes on. Where the form cannot make its
+  // window again, nothing is left to show on and the run ends as it would
+  // had that program ended this process; an open password dialog's refusal
+  // then comes back to the close that opened it, which ends the run.
   void WindowGone();
 
   bool Closed() const { return closed_; }
@@ -72,6 +76,9 @@ class ShowRun {
   void BuildRun();
   std::vector<Engine*> FlyingEngines();
   void FlyAnew(const ShowArea& lead);
+  bool MakeWindowAgain();
+  void FollowGoneWindow();
+  ShowArea LeadArea() const;
 
   ShowForm& form_;
   const Settings& settings_;
@@ -84,7 +91,9 @@ class ShowRun {
   OtherMonitors others_;
   int windowsMade_ = 1;  // the show's windows so far, for the frame log
   bool activationDue_ = false;  // the frame loop is to start from the modal loop
-  bool windowGone_ = false;
+  bool windowGone_ = false;     // destroyed, and the form cannot make it again
+  bool remakeDue_ = false;      // destroyed: made again, and flown anew, before the next pass
+  bool windowRemade_ = false;   // made again already, awaiting its fresh flight
   bool closed_ = false;
 };
 

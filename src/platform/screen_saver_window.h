@@ -15,7 +15,8 @@ inline constexpr unsigned SPI_SETSCREENSAVERRUNNING = 97;
 int SystemParametersInfoA(unsigned action, unsigned param, void* value, unsigned winIni);
 
 
-// Names the show window (0: none). The grab, when asked for, is taken for it.
+// Names the show window (0: none). The grab, when asked for, is taken for it;
+// held for a window on the same screen, it stays held for the one named now.
 void SetScreenSaverWindow(HWND window);
 
 // SPI_SETSCREENSAVERRUNNING 1 is in force: a show that needs the password to

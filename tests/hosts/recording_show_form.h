@@ -58,6 +58,7 @@ class RecordingShowForm : public ShowForm {
   std::function<void(ShowRun&)> atCover;
   std::optional<std::vector<Monitor>> changed;  // handed over at the next pass
   ShowRun* run = nullptr;
+  bool canMakeWindowAgain = true;  // what MakeWindowAgain answers
   int passes = 0;
   std::map<int, RecordingMonitorWindow*> others;  // by number, while they live
 
@@ -102,6 +103,10 @@ class RecordingShowForm : public ShowForm {
   void RequestClose() override {
     Record("RequestClose");
     Record(run->Close() ? "closed" : "close refused");
+  }
+  bool MakeWindowAgain() override {
+    Record("MakeWindowAgain");
+    return canMakeWindowAgain;
   }
   ~RecordingShowForm() override { ReleaseDC(); }
 

@@ -125,6 +125,40 @@ TEST_F(ShowRunTest, ANewPrimaryGetsAFreshFlightAndTheOldOneAWindow) {
   EXPECT_GE(form.Frames(), 1) << "the fresh flight flew";
 }
 
+// Another program destroys the show window: before the next pass the form
+// makes it again and a fresh flight covers the lead area; the run goes on
+// until a key ends it.
+TEST_F(ShowRunTest, ADestroyedWindowIsMadeAgainBeforeTheNextPassWithAFreshFlight) {
+  RecordingShowForm form({kPrimary});
+  form.atPass[2] = [&form](ShowRun& run) {
+    form.calls.push_back("-- destroyed");
+    run.WindowGone();
+  };
+  form.atPass[5] = Key;
+  EXPECT_TRUE(Show(form));
+  const Calls after(std::find(form.calls.begin(), form.calls.end(), "-- destroyed"),
+                    form.calls.end());
+  EXPECT_EQ(after, (Calls{"-- destroyed", "MakeWindowAgain", "Cover 0,0 320x240", "WindowDC",
+                          "RequestClose", "ClearWindow", "closed"}));
+  EXPECT_GE(form.Frames(), 1) << "the fresh flight flew";
+}
+
+// A form that cannot make its window again: the run ends before the next
+// pass, as it would had the other program ended the process.
+TEST_F(ShowRunTest, ADestroyedWindowThatCannotBeMadeAgainEndsTheRun) {
+  RecordingShowForm form({kPrimary});
+  form.canMakeWindowAgain = false;
+  form.atPass[2] = [&form](ShowRun& run) {
+    form.calls.push_back("-- destroyed");
+    run.WindowGone();
+  };
+  EXPECT_TRUE(Show(form));
+  const Calls after(std::find(form.calls.begin(), form.calls.end(), "-- destroyed"),
+                    form.calls.end());
+  EXPECT_EQ(after, (Calls{"-- destroyed", "MakeWindowAgain", "RequestClose", "ClearWindow", "closed"}));
+  EXPECT_EQ(form.passes, 3) << "the run ends at the pass after the window went";
+}
+
 TEST_F(ShowRunTest, ASurfaceTooSmallForAnyObjectStaysBlackUntilTheUserEndsIt) {
   RecordingShowForm form({Monitor{0, RECT{0, 0, 40, 40}, true}});
   form.atPass[5] = Key;

@@ -3,7 +3,8 @@
 # (scripts/monitor-rig.sh, display ORBELUNE_MONITORS_DISPLAY), on a green
 # desktop: both monitors covered and animating with no green anywhere, the
 # second monitor turned off and on again during the show and covered again,
-# its window destroyed by another program and made again, and a click on the second monitor or a key after the pointer went there
+# its window and the show window destroyed by another program and made
+# again, and a click on the second monitor or a key after the pointer went there
 # ending the show. Arguments: the command that runs the program (the Linux
 # program, or the wine runner and orbelune.scr). Exit 77: no rig.
 set -eu
@@ -100,6 +101,19 @@ if [ -z "$wine" ]; then
   sleep 0.3
   covered "$SECOND" || fail "the second monitor's window, destroyed, is not made again"
   animating "$SECOND" || fail "the second monitor's window, made again, does not animate"
+  # And the show window over the primary monitor: made again too, over it.
+  show="$(xdotool search --onlyvisible --name '^Orbelune$' | head -1)"
+  [ -n "$show" ] || fail "no show window over the primary monitor"
+  xdotool windowclose "$show"
+  sleep 0.3
+  kill -0 "$pid" 2>/dev/null || fail "the show ended when its window was destroyed"
+  again="$(xdotool search --onlyvisible --name '^Orbelune$' | head -1)"
+  [ -n "$again" ] && [ "$again" != "$show" ] || fail "the show window, destroyed, is not made again"
+  place="$(xdotool getwindowgeometry --shell "$again" | grep -v WINDOW= | tr '\n' ' ')"
+  [ "$place" = "X=0 Y=0 WIDTH=1024 HEIGHT=768 SCREEN=0 " ] || fail "the show window made again lies at $place, not over the primary monitor"
+  covered "$PRIMARY" || fail "the show window, made again, leaves the primary monitor uncovered"
+  animating "$PRIMARY" || fail "the show window, made again, does not animate"
+  covered "$SECOND" || fail "with the show window made again, the second monitor shows the desktop"
 fi
 
 xdotool mousemove 1300 300

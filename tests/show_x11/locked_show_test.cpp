@@ -1,10 +1,13 @@
 // A show that needs the password to end, against everything a user or another
 // program can do to it: nothing opens but the password dialog, a dialog that
 // goes away without an answer is a refusal, and the show window cannot be
-// taken off the screen.
+// taken off the screen: unmapped it is mapped again, destroyed it is made
+// again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "show_x11/show_fixture.h"
 #include "support/foreign_display.h"
@@ -38,6 +41,36 @@ class LockedShowTest : public ShowTest {
     ASSERT_TRUE(show_->Running());
     EXPECT_TRUE(Animates()) << "the animation does not go on";
     ExpectKeyboardHeld();
+  }
+  // Another program destroys the show window, then tries for the keyboard
+  // again and again until the show has a window again: it never gets it.
+  // The show's new window, once viewable (0 when none comes within a second).
+  HWND DestroyTheShowAndTryForTheKeyboard() {
+    const auto old = static_cast<xcb_window_t>(window_);
+    xcb_destroy_window(x_.get(), old);
+    x_.Sync();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    xcb_window_t again = 0;
+    bool took = false;
+    while (!again && std::chrono::steady_clock::now() < end) {
+      if (x_.GrabKeyboard()) {
+        took = true;
+        x_.UngrabKeyboard();
+      }
+      const xcb_window_t w = x_.FindByName("Orbelune");
+      if (w && w != old && x_.IsViewable(w)) again = w;
+    }
+    EXPECT_FALSE(took) << "another program took the keyboard while the show window was gone";
+    EXPECT_NE(again, 0u) << "the show window is not made again within a second";
+    return again;
+  }
+  // Whether the window is on top within a moment (the stack guard's).
+  bool SoonOnTop(HWND w) {
+    for (int i = 0; i < 20; ++i) {
+      if (x_.IsOnTop(static_cast<xcb_window_t>(w))) return true;
+      SleepSeconds(0.05);
+    }
+    return false;
   }
   void ExpectKeyboardHeld() {
     bool held = false;
@@ -183,14 +216,22 @@ TEST_F(LockedShowTest, AnotherProgramThatUnmapsTheShowCannotTakeTheKeyboard) {
   TypePasswordAndEnd();
 }
 
-TEST_F(LockedShowTest, ADestroyedShowEndsEvenWhileItsPasswordDialogIsOpen) {
+TEST_F(LockedShowTest, ADestroyedShowIsMadeAgainUnderItsOpenPasswordDialogWhichStillAnswers) {
   StartShow();
   AskForPassword();
-  ASSERT_TRUE(Xdotool("windowclose " + std::to_string(window_)));
+  const HWND dialog = FindWindowA(kPasswordDialog);
+  const HWND again = DestroyTheShowAndTryForTheKeyboard();
+  ASSERT_NE(again, 0u);
+  window_ = again;
+  EXPECT_EQ(FindWindowA(kPasswordDialog), dialog) << "the password dialog went with the old window";
+  EXPECT_TRUE(x_.IsViewable(dialog));
+  EXPECT_TRUE(SoonOnTop(dialog)) << "the new show window covers its password dialog";
+  ASSERT_TRUE(Xdotool(std::string("type --delay 30 ") + kPassword));
+  ASSERT_TRUE(Xdotool("key Return"));
   ExpectEndsWithin(kEndSeconds);
-  EXPECT_EQ(FindWindowA(kPasswordDialog), 0u);
   EXPECT_TRUE(x_.GrabKeyboard()) << "the keyboard is still held";
   x_.UngrabKeyboard();
+  EXPECT_EQ(show_->ErrorOutput().find("XCB error"), std::string::npos) << show_->ErrorOutput();
 }
 
 TEST_F(LockedShowTest, ANoticeOfADestructionThatDidNotHappenIsNotBelieved) {
@@ -201,16 +242,30 @@ TEST_F(LockedShowTest, ANoticeOfADestructionThatDidNotHappenIsNotBelieved) {
   TypePasswordAndEnd();
 }
 
-TEST_F(LockedShowTest, ADestroyedShowEndsTheProcessCleanlyAndANewShowStarts) {
+// Each time, the window made again is watched, guarded and marked as the
+// first was: destroyed again it comes back again, and a second show sees it.
+TEST_F(LockedShowTest, ADestroyedShowIsMadeAgainOverTheScreenAndStaysLocked) {
   StartShow();
-  ASSERT_TRUE(Xdotool("windowclose " + std::to_string(window_)));
-  ExpectEndsWithin(kEndSeconds);
-  EXPECT_TRUE(x_.GrabKeyboard()) << "the keyboard is still held";
-  x_.UngrabKeyboard();
-  EXPECT_EQ(show_->ErrorOutput().find("XCB error"), std::string::npos) << show_->ErrorOutput();
-  StartShow();
+  KeyWitness witness;  // another program's window, ready for keys
+  for (int i = 0; i < 3; ++i) {
+    const HWND again = DestroyTheShowAndTryForTheKeyboard();
+    ASSERT_NE(again, 0u) << "time " << i;
+    window_ = again;
+    EXPECT_EQ(x_.Geometry(window_), (std::vector<int>{0, 0, x_.screenWidth(), x_.screenHeight()}))
+        << "time " << i;
+    EXPECT_TRUE(SoonOnTop(window_)) << "time " << i << ": another window covers the show";
+  }
   ExpectLocked();
+  {
+    TempDir otherHome;
+    ShowProcess second(otherHome, {"/s"});
+    ASSERT_TRUE(second.WaitForExit(kEndSeconds)) << "the new window does not mark a running show";
+    EXPECT_EQ(second.status(), 0);
+  }
+  witness.TakeFocus();
   TypePasswordAndEnd();
+  EXPECT_EQ(witness.KeysReceived(), 0) << "a key reached another program";
+  EXPECT_EQ(show_->ErrorOutput().find("XCB error"), std::string::npos) << show_->ErrorOutput();
 }
 
 }  // namespace

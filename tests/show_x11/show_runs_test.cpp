@@ -25,6 +25,7 @@
 #include "process/program.h"
 #include "settings/settings_file.h"
 #include "support/x_client.h"
+#include "support/x_error_log.h"
 #include "support/test_support.h"
 
 namespace orbelune {
@@ -134,38 +135,88 @@ TEST(ShowRunsTest, AProtectedRunHoldsTheKeyboardAndLetsGoWhenTheRightPasswordEnd
   ::unsetenv("XDG_CONFIG_HOME");
 }
 
-// Destroys the show window's native window, as another program can, once the
-// run has started.
-void DestroyShowWindowLater(test::XClient& other, bool* destroyed) {
-  QTimer::singleShot(100, [&other, destroyed] {
+// What another program that destroys the show window's native window sees
+// and gets: the window made again, with a fresh flight, and never the
+// keyboard meanwhile.
+struct Destruction {
+  xcb_window_t destroyed = 0;
+  xcb_window_t newWindow = 0;
+  bool madeAgain = false;
+  bool flightSeen = false;
+  bool freshFlight = false;  // the new window's flight starts its warp ramp anew
+  bool keyboardTaken = false;
+};
+
+// Every 10 ms until the show window has a native window other than the
+// destroyed one on the screen, for a second at most: another program's try
+// for the keyboard, and a look at the show window.
+void WatchTheRemaking(test::XClient& other, Destruction* d, int looksLeft) {
+  QTimer::singleShot(10, [&other, d, looksLeft] {
+    if (other.GrabKeyboard()) {
+      d->keyboardTaken = true;
+      other.UngrabKeyboard();
+    }
     FrmShow* w = ShowWindow();
-    if (!ShowStarted(w)) return DestroyShowWindowLater(other, destroyed);
-    xcb_destroy_window(other.get(), static_cast<xcb_window_t>(w->winId()));
-    other.Sync();
-    *destroyed = true;
+    const auto id = w ? static_cast<xcb_window_t>(w->internalWinId()) : 0;
+    if (id && id != d->destroyed) d->newWindow = id;
+    // The flight is judged once the new window has one: it is made anew
+    // there, and events may come while it is.
+    const Engine* engine = w && w->Run() ? w->Run()->LeadEngine() : nullptr;
+    if (d->newWindow && engine && !d->flightSeen) {
+      d->flightSeen = true;
+      d->freshFlight = engine->WarpFactor < 0.8192f;
+    }
+    if (d->flightSeen && other.IsViewable(d->newWindow)) {
+      d->madeAgain = true;
+      return;
+    }
+    if (looksLeft > 0) WatchTheRemaking(other, d, looksLeft - 1);
   });
 }
 
-TEST(ShowRunsTest, AProtectedRunWhoseWindowIsDestroyedEndsAndLeavesNothingBehind) {
+// Destroys the show window's native window, as another program can, once the
+// run has flown a while (its warp ramp done).
+void DestroyShowWindowLater(test::XClient& other, Destruction* d) {
+  QTimer::singleShot(100, [&other, d] {
+    FrmShow* w = ShowWindow();
+    if (!ShowStarted(w) || !w->Run()->LeadEngine() || w->Run()->LeadEngine()->WarpFactor < 0.8192f)
+      return DestroyShowWindowLater(other, d);
+    d->destroyed = static_cast<xcb_window_t>(w->winId());
+    xcb_destroy_window(other.get(), d->destroyed);
+    other.Sync();
+    WatchTheRemaking(other, d, 100);
+  });
+}
+
+TEST(ShowRunsTest, AProtectedRunWhoseWindowIsDestroyedFliesOnInANewOneUntilThePasswordEndsIt) {
   test::TempDir home;
   RequirePassword(home);
   test::XClient other;
-  bool destroyed = false;
-  DestroyShowWindowLater(other, &destroyed);
-  // Should the run not end by itself, it is ended with the password rather
-  // than left waiting.
+  test::XErrorLog errors;
+  Destruction d;
+  DestroyShowWindowLater(other, &d);
+  // Once the window is made again, it flies on and holds the keyboard; then
+  // a key and the password end it.
+  bool seenRunning = false, heldAfter = false;
   int dialogs = 0;
-  bool seenRunning = false;
   QObject thisTest;
-  QTimer::singleShot(15000, &thisTest, [&] {
-    ADD_FAILURE() << "the run goes on without its window";
+  QTimer::singleShot(4000, &thisTest, [&] {
+    heldAfter = !other.GrabKeyboard();
+    if (!heldAfter) other.UngrabKeyboard();
     PressAKeyLater(0, &seenRunning);
     AnswerPasswordDialog({"sesame"}, &dialogs);
   });
-  StartShow();
-  EXPECT_TRUE(destroyed);
+  EXPECT_TRUE(StartShow());
+  ASSERT_NE(d.destroyed, 0u);
+  EXPECT_TRUE(d.madeAgain) << "no new window within a second";
+  EXPECT_TRUE(d.freshFlight) << "the new window goes on with the old flight";
+  EXPECT_FALSE(d.keyboardTaken) << "another program took the keyboard meanwhile";
+  EXPECT_TRUE(seenRunning) << "the run did not go on in the new window";
+  EXPECT_TRUE(heldAfter) << "the new window does not hold the keyboard";
+  EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   ExpectNothingLeftBehind(other, 0);
+  EXPECT_TRUE(test::XErrorLog::Errors().isEmpty()) << test::XErrorLog::Errors().join("\n").toStdString();
   ::unsetenv("XDG_CONFIG_HOME");
 }
 

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "hosts/qt/logged_surface.h"
 #include "hosts/qt/monitor_window.h"
@@ -40,11 +42,17 @@ FrmShow::FrmShow() {
   // The native window, with its caption, exists from now on, already as
   // large as the screen that the load will make it cover.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
-  SetScreenSaverWindow(static_cast<HWND>(winId()));
-  MarkRunningShow(static_cast<HWND>(winId()));
-  KeepOffTaskbar(static_cast<HWND>(winId()));
-  watch_ = std::make_unique<OwnWindowWatch>(static_cast<HWND>(winId()),
-                                            [this](OwnWindowWatch::Act act) { TakenAway(act); });
+  HoldNativeWindow();
+}
+
+// What the native window holds for the show: the grab's window, the running
+// show's marker, its place off the taskbar, and the watch on it.
+void FrmShow::HoldNativeWindow() {
+  const auto window = static_cast<HWND>(winId());
+  SetScreenSaverWindow(window);
+  MarkRunningShow(window);
+  KeepOffTaskbar(window);
+  watch_ = std::make_unique<OwnWindowWatch>(window, [this](OwnWindowWatch::Act act) { TakenAway(act); });
 }
 
 FrmShow::~FrmShow() {
@@ -160,11 +168,39 @@ void FrmShow::RequestClose() {
 }
 
 // Another program took the window away. Unmapped, it is back at once (the
-// grab follows it); destroyed, the run hears of it.
+// grab follows it); destroyed, the run hears of it once the toolkit has
+// handled the event, since the run may make the window again at once.
 void FrmShow::TakenAway(OwnWindowWatch::Act act) {
   if (!run_ || run_->Closed()) return;
   if (act == OwnWindowWatch::Act::Unmapped) return watch_->MapAndRaise();
-  run_->WindowGone();
+  // Until it is made again the toolkit paints nothing on a window that is
+  // gone: its drawing there would be X errors of the toolkit's connection.
+  setUpdatesEnabled(false);
+  QTimer::singleShot(0, this, [this] {
+    if (run_) run_->WindowGone();
+  });
+}
+
+// The toolkit's window stays; only its native windows (this one's and the
+// surface's inside it) are made anew, so the password dialog, the run's
+// context (drawn through the surface, which follows its new native window)
+// and every widget stay. The grab is on the root window and never goes; the
+// new window takes over the grab's window, the marker and the watch, and the
+// guard puts it in place with the dialog above it.
+bool FrmShow::MakeWindowAgain() {
+  QWindow* handle = windowHandle();
+  if (!handle) return false;
+  watch_.reset();
+  handle->destroy();
+  handle->create();
+  setGeometry(place_);
+  surface_->setGeometry(rect());
+  handle->setVisible(true);
+  setUpdatesEnabled(true);
+  HoldNativeWindow();
+  if (!run_ || !run_->PasswordDialogOpen()) activateWindow();
+  if (guard_) guard_->Restore();
+  return true;
 }
 
 void FrmShow::closeEvent(QCloseEvent* e) {

@@ -48,6 +48,7 @@ class FrmShow : public CoveredWindow, public ShowForm, public ShowInput {
   void Repaint() override;
   void ClearWindow() override;
   void RequestClose() override;
+  bool MakeWindowAgain() override;
 
  protected:
   bool event(QEvent* e) override;
@@ -59,6 +60,7 @@ class FrmShow : public CoveredWindow, public ShowForm, public ShowInput {
 
  private:
   void TakenAway(OwnWindowWatch::Act act);
+  void HoldNativeWindow();
   void ReleaseWindowDC();
   std::vector<KeptWindow> Kept();
 

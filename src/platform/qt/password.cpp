@@ -27,16 +27,14 @@ struct ArrowPointer {
   ~ArrowPointer() { QApplication::restoreOverrideCursor(); }
 };
 
-// A password dialog that another program takes off the screen, or whose owner
-// it destroys, can no longer be answered: that is a refusal, and the show
-// goes on.
+// A password dialog that another program takes off the screen can no longer
+// be answered: that is a refusal, and the show goes on. Its owner, the show
+// window, is made again by the show when another program destroys it, and the
+// dialog stays above the new one.
 class RefusedWhenTakenAway {
  public:
-  RefusedWhenTakenAway(QDialog& dialog, HWND owner)
-      : self_(static_cast<HWND>(dialog.winId()), [&dialog](OwnWindowWatch::Act) { Refuse(dialog); }),
-        owner_(owner, [&dialog](OwnWindowWatch::Act act) {
-          if (act == OwnWindowWatch::Act::Destroyed) Refuse(dialog);
-        }) {}
+  explicit RefusedWhenTakenAway(QDialog& dialog)
+      : self_(static_cast<HWND>(dialog.winId()), [&dialog](OwnWindowWatch::Act) { Refuse(dialog); }) {}
 
  private:
   // Not once the dialog has closed by itself: its own hiding is told as well.
@@ -45,7 +43,6 @@ class RefusedWhenTakenAway {
   }
 
   OwnWindowWatch self_;
-  OwnWindowWatch owner_;
 };
 
 // The password as it stood when the show locked the screen.
@@ -98,7 +95,7 @@ int VerifyScreenSavePwd(HWND owner) {
   if (ScreenSaverRunning()) dialog.setWindowFlag(Qt::X11BypassWindowManagerHint);
   dialog.CentreOnScreen();
   const ArrowPointer arrow;
-  const RefusedWhenTakenAway refused(dialog, owner);
+  const RefusedWhenTakenAway refused(dialog);
   return dialog.exec() == QDialog::Accepted ? 1 : 0;
 }
 

@@ -134,11 +134,17 @@ void StartKeeper() {
 
 }  // namespace
 
+// A window named in place of another on the same screen (the show window
+// made again) takes the grab over as it is: the grab is on the root window,
+// so no other program can take keyboard or pointer in between.
 void SetScreenSaverWindow(HWND window) {
   GrabState& g = TheGrab();
-  if (g.window != window && g.wanted) Release();
+  xcb_connection_t* c = QtConnection();
+  const bool sameScreen = window != 0 && g.window != 0 && g.root != XCB_WINDOW_NONE && c &&
+                          RootOf(c, static_cast<xcb_window_t>(window)) == g.root;
+  if (g.window != window && g.wanted && !sameScreen) Release();
   g.window = window;
-  g.root = XCB_WINDOW_NONE;
+  if (!sameScreen) g.root = XCB_WINDOW_NONE;
   // What other programs send is kept from the show and its dialog whether
   // or not the show is locked: it is never input of the user's.
   if (window == 0)
