@@ -8,22 +8,10 @@
 # ending the show. Arguments: the command that runs the program (the Linux
 # program, or the wine runner and orbelune.scr). Exit 77: no rig.
 set -eu
-[ -n "${ORBELUNE_MONITORS_DISPLAY:-}" ] || { echo "no monitor rig: ORBELUNE_MONITORS_DISPLAY is not set"; exit 77; }
-export DISPLAY="$ORBELUNE_MONITORS_DISPLAY"
-work="$(mktemp -d)"
-pid=""
-wine=""
-finish() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  if [ -n "$wine" ]; then
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
-    /usr/lib/wine/wineserver -w 2>/dev/null || true
-  fi
+restore_monitors() {
   xrandr --output DUMMY1 --mode 800x600_60 --pos 1024x0 >/dev/null 2>&1 || true
-  rm -rf "$work"
 }
-trap finish EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
+. "$(dirname "$0")/rig_common.sh"
 
 # Wine learns the monitors from the desktop process of its prefix, which sits
 # on the display the prefix was first used on: the Windows program gets a

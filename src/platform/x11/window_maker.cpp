@@ -13,9 +13,9 @@ std::optional<pid_t> WindowMaker(xcb_connection_t* c, xcb_window_t window) {
   XReply<xcb_res_query_version_reply_t> version(
       xcb_res_query_version_reply(c, xcb_res_query_version(c, 1, 2), nullptr));
   if (!version || (version->server_major == 1 && version->server_minor < 2)) return std::nullopt;
-  const xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+  const xcb_res_client_id_spec_t asked{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
   XReply<xcb_res_query_client_ids_reply_t> ids(
-      xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &spec), nullptr));
+      xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &asked), nullptr));
   if (!ids) return std::nullopt;
   for (auto it = xcb_res_query_client_ids_ids_iterator(ids.get()); it.rem;
        xcb_res_client_id_value_next(&it)) {
