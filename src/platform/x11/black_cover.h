@@ -2,8 +2,8 @@
 // A plain black window over one of the show's windows, for while another
 // program keeps that window's own pixels off the screen: the desktop stays
 // hidden and the lock holds (input is the grab's), though the animation
-// cannot be seen meanwhile. Made on the toolkit's connection, so that it is
-// stacked in order with the show's windows and their dialogs.
+// cannot be seen meanwhile. Made on the guard's connection, whose requests
+// stack it in order with the show's windows and their dialogs.
 #include <xcb/xcb.h>
 
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "platform/posix/program_copy.h"
 #include "platform/posix/session_mark.h"
 #include "platform/x11/qt_connection.h"
+#include "platform/x11/show_marker.h"
 #include "platform/x11/window_maker.h"
 #include "platform/x11/x_connection.h"
 #include "platform/x11/x_reply.h"
@@ -27,9 +28,8 @@
 namespace orbelune {
 namespace {
 
-constexpr const char* kSelection = "_ORBELUNE_SHOW";
+constexpr const char* kSelection = kShowMarker;
 constexpr const char* kMark = "show";
-constexpr std::string_view kCaption = "Orbelune";
 
 // The mark of the show that this process runs natively on Wayland.
 std::unique_ptr<SessionMark>& ShowMark() {
@@ -54,7 +54,7 @@ bool Captioned(xcb_connection_t* c, xcb_window_t w, std::string_view caption) {
 }
 
 bool OurShowWindow(xcb_connection_t* c, xcb_window_t w) {
-  if (!Captioned(c, w, kCaption)) return false;
+  if (!Captioned(c, w, kShowCaption) && !Captioned(c, w, kStandInCaption)) return false;
   const std::optional<pid_t> maker = WindowMaker(c, w);
   return maker && IsLiveCopyOfThisProgram(*maker);
 }

@@ -1,0 +1,50 @@
+#pragma once
+// The stack keeper on a thread of its own, with a connection of its own: the
+// repairs never wait for the interface's thread, which may be drawing a frame,
+// handling a dialog or checking a password when another program strikes.
+// The interface sends it the windows to keep; it wakes on the server's
+// events, on a new plan and once a frame.
+#include <xcb/xcb.h>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/x11/guard_plan.h"
+#include "platform/x11/id_range.h"
+#include "platform/x11/x_connection.h"
+
+namespace orbelune {
+
+class GuardThread {
+ public:
+  // `program`: the ids of the toolkit's connection, whose windows are ours.
+  explicit GuardThread(IdRange program);
+  ~GuardThread();  // the thread ends, and its windows (covers) with it
+  GuardThread(const GuardThread&) = delete;
+  GuardThread& operator=(const GuardThread&) = delete;
+
+  // From the interface's thread: keep these windows from now on; `restore`
+  // puts everything back in place at once.
+  void Keep(GuardPlan plan, bool restore);
+
+ private:
+  struct News {
+    std::optional<GuardPlan> plan;
+    bool restore = false;
+    bool stop = false;
+  };
+  void Run(IdRange program);
+  News Take();
+  void Wake();
+  void WaitForServer(int timeoutMs);
+
+  XConnection x_;
+  int wake_[2] = {-1, -1};  // a pipe: the interface's nudge
+  std::mutex mutex_;
+  News news_;
+  std::thread thread_;
+};
+
+}  // namespace orbelune

@@ -1,0 +1,40 @@
+#include "platform/x11/stand_in.h"
+
+#include <cstring>
+
+#include "platform/x11/show_marker.h"
+#include "platform/x11/x_reply.h"
+
+namespace orbelune {
+namespace {
+
+void Caption(xcb_connection_t* c, xcb_window_t w, std::string_view caption) {
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                      static_cast<std::uint32_t>(caption.size()), caption.data());
+}
+
+void TakeMarker(xcb_connection_t* c, xcb_window_t w) {
+  XReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(kShowMarker)), kShowMarker),
+      nullptr));
+  if (atom) xcb_set_selection_owner(c, w, atom->atom, XCB_CURRENT_TIME);
+}
+
+}  // namespace
+
+StandIn::StandIn(xcb_connection_t* c, xcb_window_t root, const GuardedPlace& gone)
+    : c_(c), root_(root), gone_(gone) {
+  Make();
+}
+
+void StandIn::MakeAgain() { Make(); }
+
+void StandIn::Make() {
+  cover_ = std::make_unique<BlackCover>(c_, root_, gone_.x, gone_.y, gone_.width, gone_.height);
+  if (!gone_.marked) return;
+  Caption(c_, cover_->id(), kStandInCaption);
+  TakeMarker(c_, cover_->id());
+  xcb_flush(c_);
+}
+
+}  // namespace orbelune

@@ -1,0 +1,37 @@
+#pragma once
+// A black window where another program destroyed one of the show's windows,
+// made the moment the guard hears of it, until the show has made that window
+// again and the server shows it: remaking a window through the toolkit takes
+// tens of milliseconds, in which the desktop would show. The stand-in for the
+// window that owns the running show's marker takes the marker meanwhile (a
+// destroyed owner leaves it unowned) under a caption of its own. Destroyed
+// too, it is made again at once.
+#include <xcb/xcb.h>
+
+#include <memory>
+
+#include "platform/x11/black_cover.h"
+#include "platform/x11/guard_plan.h"
+
+namespace orbelune {
+
+class StandIn {
+ public:
+  // `gone` is the place of the window that was destroyed.
+  StandIn(xcb_connection_t* c, xcb_window_t root, const GuardedPlace& gone);
+
+  xcb_window_t id() const { return cover_->id(); }
+  const GuardedPlace& gone() const { return gone_; }
+  // After another program destroyed the stand-in itself.
+  void MakeAgain();
+
+ private:
+  void Make();
+
+  xcb_connection_t* c_;
+  xcb_window_t root_;
+  GuardedPlace gone_;
+  std::unique_ptr<BlackCover> cover_;
+};
+
+}  // namespace orbelune
