@@ -136,24 +136,11 @@ INSTANTIATE_TEST_SUITE_P(ErrorOutput, UnreadErrorsTest,
                            return std::string(p.param == ErrorStream::Closed ? "Closed" : p.param == ErrorStream::File ? "File" : "UnreadPipe");
                          });
 
-TEST_F(LockedShowTest, ACloseRequestToTheShowAsksForThePassword) {
-  StartShow();
-  ForeignDisplay().SendClose(window_);
-  ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "closed without the password";
-  ASSERT_TRUE(Xdotool("key Escape"));
-  ASSERT_TRUE(WaitForWindow(kPasswordDialog, false, kEndSeconds));
-  ExpectLocked();
-  ForeignDisplay().SendClose(window_);
-  ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "not asked again";
-  ASSERT_TRUE(Xdotool(std::string("type --delay 30 ") + kPassword));
-  ASSERT_TRUE(Xdotool("key Return"));
-  ExpectEndsWithin(kEndSeconds);
-}
-
-// The password dialog closed by another program, politely or not.
+// The password dialog closed by another program. (A close request it
+// merely sends is not believed: sent_input_test.)
 struct DialogEnd {
   const char* how;
-  const char* xdotool;  // the command that ends it; none: a close request
+  const char* xdotool;  // the command that ends it
 };
 
 class ClosedDialogTest : public LockedShowTest, public ::testing::WithParamInterface<DialogEnd> {};
@@ -162,10 +149,7 @@ TEST_P(ClosedDialogTest, IsARefusalAndTheNextKeyAsksAgain) {
   StartShow();
   AskForPassword();
   const HWND dialog = FindWindowA(kPasswordDialog);
-  if (GetParam().xdotool)
-    ASSERT_TRUE(Xdotool(std::string(GetParam().xdotool) + " " + std::to_string(dialog)));
-  else
-    ForeignDisplay().SendClose(dialog);
+  ASSERT_TRUE(Xdotool(std::string(GetParam().xdotool) + " " + std::to_string(dialog)));
   ASSERT_TRUE(WaitForWindow(kPasswordDialog, false, kEndSeconds)) << "the dialog stays";
   ExpectLocked();
   TypePasswordAndEnd();
@@ -173,8 +157,7 @@ TEST_P(ClosedDialogTest, IsARefusalAndTheNextKeyAsksAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, ClosedDialogTest,
-                         ::testing::Values(DialogEnd{"CloseRequest", nullptr},
-                                           DialogEnd{"Unmapped", "windowunmap"},
+                         ::testing::Values(DialogEnd{"Unmapped", "windowunmap"},
                                            DialogEnd{"Destroyed", "windowclose"}),
                          [](const auto& p) { return std::string(p.param.how); });
 

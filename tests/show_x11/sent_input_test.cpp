@@ -60,6 +60,31 @@ INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, SentToTheShowTest,
                                            SentEvent{"Moves", XCB_MOTION_NOTIFY, 0}),
                          [](const auto& p) { return std::string(p.param.what); });
 
+// No window manager manages the show's windows or its dialog, so none asks
+// them to close: such a request comes from some other program. Believed, it
+// would open the dialog, or close it as a refusal, again and again.
+TEST_F(SentInputTest, ACloseRequestSentToTheShowOpensNoPasswordDialog) {
+  StartShow();
+  Attacker a(x_);
+  a.SendCloseRequest(static_cast<xcb_window_t>(window_));
+  EXPECT_FALSE(WaitForWindow(kPasswordDialog, true, kNeverSeconds)) << "a sent close request opened the dialog";
+  ASSERT_TRUE(show_->Running()) << "a sent close request ended the show";
+  ASSERT_TRUE(Xdotool("key x"));
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "no password dialog";
+  TypeRealPasswordAndEnd();
+}
+
+TEST_F(SentInputTest, ACloseRequestSentToThePasswordDialogLeavesItAnswering) {
+  StartShow();
+  ASSERT_TRUE(Xdotool("key x"));
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "no password dialog";
+  Attacker a(x_);
+  a.SendCloseRequest(static_cast<xcb_window_t>(FindWindowA(kPasswordDialog)));
+  SleepSeconds(kNeverSeconds);
+  ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, 0.2)) << "a sent close request closed the dialog";
+  TypeRealPasswordAndEnd();
+}
+
 TEST_F(SentInputTest, APasswordSentToTheDialogNeitherEndsTheShowNorStaysInTheField) {
   StartShow();
   ASSERT_TRUE(Xdotool("key x"));

@@ -45,9 +45,9 @@ class XClient {
   // Whether the window is the topmost viewable child of the root.
   bool IsOnTop(xcb_window_t w);
   void Sync();
+  xcb_atom_t Atom(const std::string& name);
 
  private:
-  xcb_atom_t Atom(const std::string& name);
 
   xcb_connection_t* c_ = nullptr;
   xcb_window_t root_ = 0;

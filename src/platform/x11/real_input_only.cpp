@@ -5,6 +5,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <cstring>
 
 #include "platform/x11/qt_connection.h"
@@ -43,7 +45,15 @@ struct RealInputOnly::Filter final : QAbstractNativeEventFilter {
   bool WindowManagerProtocol(const xcb_generic_event_t* event) const {
     if ((event->response_type & ~kSentByAClient) != XCB_CLIENT_MESSAGE) return false;
     const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-    return protocols != XCB_ATOM_NONE && message->type == protocols;
+    return protocols != XCB_ATOM_NONE && message->type == protocols && Managed(message->window);
+  }
+
+  // Whether a window manager may manage the window: not one that bypasses it.
+  static bool Managed(xcb_window_t id) {
+    for (const QWindow* w : QGuiApplication::topLevelWindows())
+      if (w->handle() && static_cast<xcb_window_t>(w->winId()) == id)
+        return !(w->flags() & Qt::X11BypassWindowManagerHint);
+    return true;
   }
 
   xcb_atom_t protocols = XCB_ATOM_NONE;

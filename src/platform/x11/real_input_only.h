@@ -5,8 +5,11 @@
 // they would end it or open its password dialog, and sent to the dialog they
 // would type passwords in. The server marks every such event, and every
 // marked event is dropped before the toolkit sees it, but the window
-// manager's protocol messages (a close request, a ping, take-focus), which
-// carry no input: a close request only asks for the password, as a key does.
+// manager's protocol messages (a close request, a ping, take-focus) to the
+// windows it manages (the password dialog), which carry no input. No window
+// manager manages the show's own windows: a protocol message to one of them
+// comes from some other program, and a close request would ask for the
+// password as a key does.
 #include <memory>
 
 namespace orbelune {
