@@ -118,8 +118,9 @@ TEST_F(StayOnTopTest, AShowRedirectedOffTheScreenLeavesTheDesktopHidden) {
 }
 
 // Attacks that go on: windows mapped over the show as fast as the server
-// takes them, or a window in the Composite overlay, which is drawn over every
-// ordinary window. While one lasts, screenshots seldom show the desktop.
+// takes them, a window in the Composite overlay, which is drawn over every
+// ordinary window, or the show's window destroyed as often as it is made
+// again. While one lasts, screenshots seldom show the desktop.
 struct Flood {
   const char* name;
   void (*step)(Attacker& a, XClient& x);  // repeated until the flood ends
@@ -158,6 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                             [](Attacker& a, XClient&) {
                               a.OverlayWindow();
                               SleepSeconds(0.1);
+                            }},
+                      // Each show window destroyed is made again: the next
+                      // one goes too, twenty times a second.
+                      Flood{"DestroyedShowWindows",
+                            [](Attacker&, XClient& x) {
+                              if (const xcb_window_t w = x.FindByName("Orbelune")) xcb_destroy_window(x.get(), w);
+                              x.Sync();
+                              SleepSeconds(0.05);
                             }}),
     [](const auto& p) { return std::string(p.param.name); });
 
