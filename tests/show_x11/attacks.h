@@ -3,6 +3,7 @@
 // show, with requests any client may make: its windows are green, as the
 // desktop under the show is, so every green pixel on the screen is desktop.
 #include <xcb/composite.h>
+#include <xcb/res.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -10,8 +11,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/x11/window_maker.h"
 #include "support/x_client.h"
 
 namespace orbelune::test {
@@ -75,6 +78,30 @@ class Attacker {
     e.same_screen = 1;
     xcb_send_event(x_.get(), 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
     x_.Sync();
+  }
+
+  // Every connection of the show's process to the server cut but the one
+  // that made `show` (KillClient: any client may end any other's connection,
+  // which the server lists with the X-Resource extension). How many were cut.
+  int CutTheShowsOtherConnections(xcb_window_t show) {
+    xcb_connection_t* c = x_.get();
+    const std::optional<pid_t> pid = WindowMaker(c, show);
+    if (!pid) return 0;
+    const std::uint32_t base = show & ~xcb_get_setup(c)->resource_id_mask;
+    const xcb_res_client_id_spec_t everyone{0, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    std::unique_ptr<xcb_res_query_client_ids_reply_t, decltype(&std::free)> ids(
+        xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &everyone), nullptr), &std::free);
+    int cut = 0;
+    for (auto it = xcb_res_query_client_ids_ids_iterator(ids.get()); ids && it.rem;
+         xcb_res_client_id_value_next(&it)) {
+      const bool theShows = xcb_res_client_id_value_value_length(it.data) >= 1 &&
+                            static_cast<pid_t>(*xcb_res_client_id_value_value(it.data)) == *pid;
+      if (!theShows || it.data->spec.client == base) continue;
+      xcb_kill_client(c, it.data->spec.client);
+      ++cut;
+    }
+    x_.Sync();
+    return cut;
   }
 
   // A window manager's request to close the window, which any client may

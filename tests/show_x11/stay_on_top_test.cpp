@@ -76,6 +76,28 @@ TEST_P(StayOnTopTest, TheDesktopShowsNoLongerThanAFrameOrTwo) {
 INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, StayOnTopTest, ::testing::ValuesIn(kAttacks),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// Another program cuts the show's other connections to the server (the
+// toolkit's own, cut, would end the show: no X11 lock outlives that). The
+// show still animates, and its windows are still kept whole against the
+// next attack.
+TEST_F(StayOnTopTest, KeepsTheShowWholeWhenItsOtherConnectionsAreCut) {
+  StartShow();
+  const auto show = static_cast<xcb_window_t>(window_);
+  Attacker a(x_);
+  ASSERT_GT(a.CutTheShowsOtherConnections(show), 0) << "the show has no other connection";
+  SleepSeconds(1.0);
+  ASSERT_TRUE(show_->Running()) << "the show ended";
+  // The show window of the moment: a cut watch takes its window for gone.
+  const xcb_window_t now = x_.FindByName("Orbelune");
+  ASSERT_NE(now, 0u) << "no show window";
+  const xcb_rectangle_t square{0, 0, 100, 100};
+  xcb_shape_rectangles(x_.get(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                       now, 0, 0, 1, &square);
+  x_.Sync();
+  EXPECT_EQ(DesktopShown(0.05), 0) << "the desktop shows";
+  ExpectHeldAndEnd();
+}
+
 // An empty input shape would let the pointer through the show to the windows
 // under it; it is taken off, as a bounding shape is.
 TEST_F(StayOnTopTest, AnInputShapeIsTakenOff) {

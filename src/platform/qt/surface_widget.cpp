@@ -187,6 +187,8 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
 }
 
 std::uint32_t* SurfaceWidget::WritablePixels() {
+  // Cut off, the frames go through the toolkit's connection.
+  if (direct_ && direct_->Cut()) LeaveDirect();
   FitPicture();
   if (direct_) return direct_->Pixels();
   return reinterpret_cast<std::uint32_t*>(picture_.bits());

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "platform/x11/stack_keeper.h"
+#include "platform/x11/x_connection.h"
 #include "platform/x11/x_reply.h"
 
 namespace orbelune {
@@ -17,9 +18,13 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-GuardThread::GuardThread(IdRange program) {
-  if (!x_ || pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  thread_ = std::thread([this, program] { Run(program); });
+GuardThread::GuardThread(IdRange program) : program_(program) {
+  if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  thread_ = std::thread([this] {
+    GuardPlan kept;
+    while (Guard(kept)) {
+    }
+  });
 }
 
 GuardThread::~GuardThread() {
@@ -61,24 +66,31 @@ GuardThread::News GuardThread::Take() {
   return taken;
 }
 
-// Events first, as long as any come (the round trips of a repair queue the
-// next ones); then the frame's look; then sleep until the server, the
-// interface or the next frame wakes it.
-void GuardThread::Run(IdRange program) {
-  xcb_connection_t* c = x_.get();
-  StackKeeper keeper(c, x_.root(), program);
+// One connection's guard. Events first, as long as any come (the round
+// trips of a repair queue the next ones); then the frame's look; then sleep
+// until the server, the interface or the next frame wakes it. True when the
+// connection was cut and another is to take over.
+bool GuardThread::Guard(GuardPlan& kept) {
+  XConnection x;
+  if (!x) return false;
+  xcb_connection_t* c = x.get();
+  StackKeeper keeper(c, x.root(), program_);
+  keeper.Take(kept);
   auto nextLook = Clock::now() + kFrame;
   while (!xcb_connection_has_error(c)) {
     News news = Take();
-    if (news.stop) return;
-    if (news.plan) keeper.Take(std::move(*news.plan));
+    if (news.stop) return false;
+    if (news.plan) {
+      kept = std::move(*news.plan);
+      keeper.Take(kept);
+    }
     if (news.restore) keeper.Restore();
-    bool read = false;
+    bool read = news.plan.has_value();
     while (XReply<xcb_generic_event_t> event{xcb_poll_for_event(c)}) {
       keeper.Read(event.get());
       read = true;
     }
-    if (read || news.plan) {
+    if (read) {
       keeper.Act();
       continue;
     }
@@ -88,12 +100,14 @@ void GuardThread::Run(IdRange program) {
       nextLook = now + kFrame;
       continue;
     }
-    WaitForServer(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(nextLook - now).count()));
+    Wait(c, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(nextLook - now).count()));
   }
+  std::lock_guard lock(mutex_);
+  return !news_.stop;
 }
 
-void GuardThread::WaitForServer(int timeoutMs) {
-  pollfd fds[] = {{xcb_get_file_descriptor(x_.get()), POLLIN, 0}, {wake_[0], POLLIN, 0}};
+void GuardThread::Wait(xcb_connection_t* c, int timeoutMs) {
+  pollfd fds[] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {wake_[0], POLLIN, 0}};
   poll(fds, 2, timeoutMs);
 }
 

@@ -3,7 +3,8 @@
 // repairs never wait for the interface's thread, which may be drawing a frame,
 // handling a dialog or checking a password when another program strikes.
 // The interface sends it the windows to keep; it wakes on the server's
-// events, on a new plan and once a frame.
+// events, on a new plan and once a frame. Any client may cut any other's
+// connection (KillClient): a cut one is made anew, and the guard goes on.
 #include <xcb/xcb.h>
 
 #include <memory>
@@ -13,7 +14,6 @@
 
 #include "platform/x11/guard_plan.h"
 #include "platform/x11/id_range.h"
-#include "platform/x11/x_connection.h"
 
 namespace orbelune {
 
@@ -35,12 +35,12 @@ class GuardThread {
     bool restore = false;
     bool stop = false;
   };
-  void Run(IdRange program);
+  bool Guard(GuardPlan& kept);
   News Take();
   void Wake();
-  void WaitForServer(int timeoutMs);
+  void Wait(xcb_connection_t* c, int timeoutMs);
 
-  XConnection x_;
+  IdRange program_;
   int wake_[2] = {-1, -1};  // a pipe: the interface's nudge
   std::mutex mutex_;
   News news_;

@@ -52,6 +52,9 @@ class WindowPicture {
   int Height() const { return height_; }
   Transfer Transfers() const;
   xcb_window_t Window() const { return window_; }
+  // Whether the connection it shows through was cut (any client may cut
+  // another's): nothing it puts reaches the window any more.
+  bool Cut() const { return xcb_connection_has_error(c_) != 0; }
 
   // The pixels, to be read.
   const std::uint32_t* Data() const { return memory_->Data(); }
