@@ -99,6 +99,11 @@ struct StackGuard::Impl {
       Learn();  // a window shown since the last change has its shape watched
       FollowRedirection();
       EndOverlayCoverWhenCalm();
+      // Those questions waited for replies on the guard's connection, which
+      // queued any event that came meanwhile; the notifier, finding the
+      // socket empty, would not wake for it, and an attack that is repeated
+      // without changing anything more sends no other.
+      Drain();
     });
     redirectLook.start();
   }
