@@ -31,6 +31,7 @@
 #include <optional>
 
 #include "platform/x11/black_cover.h"
+#include "platform/x11/compositor_picture.h"
 #include "platform/x11/overlay_cover.h"
 #include "platform/x11/qt_connection.h"
 #include "platform/x11/redirect_check.h"
@@ -358,6 +359,7 @@ struct StackGuard::Impl {
       XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), p.window), nullptr));
       if (!tree) continue;  // gone
       if (tree->parent != tree->root) xcb_reparent_window(c, p.window, tree->root, p.x, p.y);
+      WidenWhenBordered(x.get(), c, p.window, p.width);
       const std::uint32_t values[] = {static_cast<std::uint32_t>(p.x), static_cast<std::uint32_t>(p.y),
                                       p.width, p.height, 0, XCB_STACK_MODE_ABOVE};
       xcb_configure_window(c, p.window,
