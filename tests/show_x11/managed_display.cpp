@@ -1,32 +1,18 @@
 #include "show_x11/managed_display.h"
 
 #include <signal.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "support/show_process.h"
+#include "support/x_client.h"
 
 namespace orbelune::test {
 namespace {
 
 // A window manager holds the selection WM_S0 once it manages the screen.
-bool Managed() {
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  bool managed = false;
-  if (!xcb_connection_has_error(c)) {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 5, "WM_S0"), nullptr), &std::free);
-    if (atom) {
-      std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-          xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr), &std::free);
-      managed = owner && owner->owner != XCB_WINDOW_NONE;
-    }
-  }
-  xcb_disconnect(c);
-  return managed;
-}
+bool Managed() { return XClient().SelectionOwned("WM_S0"); }
 
 }  // namespace
 

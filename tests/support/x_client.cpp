@@ -79,6 +79,13 @@ bool XClient::IsOnTop(xcb_window_t w) {
   return false;
 }
 
+bool XClient::SelectionOwned(const std::string& selection) {
+  const xcb_atom_t atom = Atom(selection);
+  if (atom == XCB_ATOM_NONE) return false;
+  auto owner = Owned(xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom), nullptr));
+  return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
 xcb_window_t XClient::FindByName(const std::string& caption) {
   std::vector<xcb_window_t> queue{root_};
   for (std::size_t i = 0; i < queue.size(); ++i) {

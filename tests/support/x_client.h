@@ -44,6 +44,9 @@ class XClient {
   void UngrabPointer();
   // Whether the window is the topmost viewable child of the root.
   bool IsOnTop(xcb_window_t w);
+  // Whether some client owns the selection (a window manager WM_S0, a
+  // compositing manager _NET_WM_CM_S0).
+  bool SelectionOwned(const std::string& selection);
   void Sync();
   xcb_atom_t Atom(const std::string& name);
 
