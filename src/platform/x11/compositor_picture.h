@@ -13,11 +13,9 @@
 
 namespace orbelune {
 
-// When `window` has a border now (asked on `ask`, which waits for the
-// reply), asks on `own`, the connection that owns the window, for the border
-// taken off and the width one pixel more than `width`; the caller's next
-// configure of the width puts it back. Not flushed.
-void WidenWhenBordered(xcb_connection_t* ask, xcb_connection_t* own, xcb_window_t window,
-                       std::uint16_t width);
+// When `window` has a border now (asked, the reply waited for), asks for the
+// border taken off and the width one pixel more than `width`; the caller's
+// next configure of the width puts it back. Not flushed.
+void WidenWhenBordered(xcb_connection_t* c, xcb_window_t window, std::uint16_t width);
 
 }  // namespace orbelune

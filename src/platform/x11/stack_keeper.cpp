@@ -258,7 +258,7 @@ void StackKeeper::Restore() {
     XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, p.window), nullptr));
     if (!tree) continue;  // gone
     if (tree->parent != tree->root) xcb_reparent_window(c_, p.window, tree->root, p.x, p.y);
-    WidenWhenBordered(c_, c_, p.window, p.width);
+    WidenWhenBordered(c_, p.window, p.width);
     const std::uint32_t values[] = {static_cast<std::uint32_t>(p.x), static_cast<std::uint32_t>(p.y),
                                     p.width, p.height, 0, XCB_STACK_MODE_ABOVE};
     xcb_configure_window(c_, p.window,
