@@ -190,17 +190,19 @@ void StackKeeper::FollowRedirection() {
   if (changed) Raise();
 }
 
-// A stand-in goes once the show's new window in its place is viewable: what
-// the stand-in leaves is black (the new window's background) until the
-// show's next frame.
+// A stand-in goes once the show's new window in its place has been viewable
+// for a moment: what the stand-in leaves is black (the new window's
+// background) until the show's next frame.
 void StackKeeper::EndStandIns() {
   std::erase_if(standIns_, [this](const std::unique_ptr<StandIn>& s) {
-    return std::any_of(plan_.kept.begin(), plan_.kept.end(), [&](const GuardedPlace& p) {
-      if (p.window == s->gone().window || !p.SamePlace(s->gone())) return false;
+    bool viewable = false;
+    for (const GuardedPlace& p : plan_.kept) {
+      if (p.window == s->gone().window || !p.SamePlace(s->gone())) continue;
       XReply<xcb_get_window_attributes_reply_t> a(
           xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, p.window), nullptr));
-      return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-    });
+      viewable = viewable || (a && a->map_state == XCB_MAP_STATE_VIEWABLE);
+    }
+    return s->Replaced(viewable);
   });
   xcb_flush(c_);
 }

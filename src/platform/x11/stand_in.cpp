@@ -8,6 +8,9 @@
 namespace orbelune {
 namespace {
 
+// Three frames: a compositing manager has drawn the new window by then.
+constexpr auto kSettle = std::chrono::milliseconds(50);
+
 void Caption(xcb_connection_t* c, xcb_window_t w, std::string_view caption) {
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                       static_cast<std::uint32_t>(caption.size()), caption.data());
@@ -28,6 +31,16 @@ StandIn::StandIn(xcb_connection_t* c, xcb_window_t root, const GuardedPlace& gon
 }
 
 void StandIn::MakeAgain() { Make(); }
+
+bool StandIn::Replaced(bool viewable) {
+  using Clock = std::chrono::steady_clock;
+  if (!viewable) {
+    viewableSince_.reset();
+    return false;
+  }
+  if (!viewableSince_) viewableSince_ = Clock::now();
+  return Clock::now() - *viewableSince_ >= kSettle;
+}
 
 void StandIn::Make() {
   cover_ = std::make_unique<BlackCover>(c_, root_, gone_.x, gone_.y, gone_.width, gone_.height);

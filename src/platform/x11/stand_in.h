@@ -8,7 +8,9 @@
 // too, it is made again at once.
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "platform/x11/black_cover.h"
 #include "platform/x11/guard_plan.h"
@@ -22,6 +24,11 @@ class StandIn {
 
   xcb_window_t id() const { return cover_->id(); }
   const GuardedPlace& gone() const { return gone_; }
+  // Whether the show's new window in this place has been viewable for long
+  // enough (`viewable` says whether it is now): a compositing manager draws
+  // a new window only from its next frames on, and the desktop would show
+  // through in between.
+  bool Replaced(bool viewable);
   // After another program destroyed the stand-in itself.
   void MakeAgain();
 
@@ -32,6 +39,7 @@ class StandIn {
   xcb_window_t root_;
   GuardedPlace gone_;
   std::unique_ptr<BlackCover> cover_;
+  std::optional<std::chrono::steady_clock::time_point> viewableSince_;
 };
 
 }  // namespace orbelune
