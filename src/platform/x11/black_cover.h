@@ -12,8 +12,9 @@ namespace orbelune {
 
 class BlackCover {
  public:
+  // On top, or right under `under` where that is given (and still there).
   BlackCover(xcb_connection_t* c, xcb_window_t root, std::int16_t x, std::int16_t y,
-             std::uint16_t width, std::uint16_t height);
+             std::uint16_t width, std::uint16_t height, xcb_window_t under = XCB_WINDOW_NONE);
   ~BlackCover();
   BlackCover(const BlackCover&) = delete;
   BlackCover& operator=(const BlackCover&) = delete;

@@ -77,9 +77,11 @@ const GuardedPlace* StackKeeper::Kept(xcb_window_t w) const {
   return nullptr;
 }
 
+// Over the kept windows, where they belong: the covers and the stand-ins of
+// windows gone (the others belong under their windows).
 bool StackKeeper::Cover(xcb_window_t w) const {
   return std::any_of(covers_.begin(), covers_.end(), [w](const Covered& k) { return k.cover->id() == w; }) ||
-         std::any_of(standIns_.begin(), standIns_.end(), [w](const auto& s) { return s->id() == w; });
+         std::any_of(standIns_.begin(), standIns_.end(), [w](const auto& s) { return s->standing() && s->id() == w; });
 }
 
 // A new window is watched for shape changes, which no stacking change would
@@ -93,8 +95,24 @@ void StackKeeper::Take(GuardPlan plan) {
     shapesWatched_.push_back(p.window);
     PaintBlackFirst(p.window);
   }
+  StandUnderEach();
   xcb_flush(c_);
   oursChanged_ = true;
+}
+
+// A stand-in under every kept window, in its place; none under a window
+// that is no longer kept, or kept elsewhere.
+void StackKeeper::StandUnderEach() {
+  std::erase_if(standIns_, [this](const std::unique_ptr<StandIn>& s) {
+    const GuardedPlace* kept = Kept(s->kept().window);
+    return !s->standing() && !(kept && kept->SamePlace(s->kept()));
+  });
+  for (const GuardedPlace& p : plan_.kept) {
+    const bool under = std::any_of(standIns_.begin(), standIns_.end(), [&](const auto& s) {
+      return !s->standing() && s->kept().window == p.window;
+    });
+    if (!under) standIns_.push_back(std::make_unique<StandIn>(c_, root_, p));
+  }
 }
 
 // What the server reports, not what a client sent to look like it.
@@ -130,14 +148,20 @@ void StackKeeper::Read(const xcb_generic_event_t* event) {
     oursChanged_ = true;
 }
 
-// A kept window destroyed gets a stand-in at once; a stand-in destroyed is
-// made again.
+// A kept window destroyed: its stand-in, there already, stands in for it;
+// a stand-in destroyed is made again.
 void StackKeeper::Destroyed(xcb_window_t w) {
   for (auto& s : standIns_)
     if (s->id() == w) return s->MakeAgain();
   const GuardedPlace* kept = Kept(w);
   if (!kept) return;
-  standIns_.push_back(std::make_unique<StandIn>(c_, root_, *kept));
+  auto under = std::find_if(standIns_.begin(), standIns_.end(),
+                            [w](const auto& s) { return !s->standing() && s->kept().window == w; });
+  if (under == standIns_.end()) {
+    standIns_.push_back(std::make_unique<StandIn>(c_, root_, *kept));
+    under = standIns_.end() - 1;
+  }
+  (*under)->Stand();
   Raise();
 }
 
@@ -195,9 +219,10 @@ void StackKeeper::FollowRedirection() {
 // background) until the show's next frame.
 void StackKeeper::EndStandIns() {
   std::erase_if(standIns_, [this](const std::unique_ptr<StandIn>& s) {
+    if (!s->standing()) return false;
     bool viewable = false;
     for (const GuardedPlace& p : plan_.kept) {
-      if (p.window == s->gone().window || !p.SamePlace(s->gone())) continue;
+      if (p.window == s->kept().window || !p.SamePlace(s->kept())) continue;
       XReply<xcb_get_window_attributes_reply_t> a(
           xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, p.window), nullptr));
       viewable = viewable || (a && a->map_state == XCB_MAP_STATE_VIEWABLE);
@@ -287,7 +312,8 @@ void StackKeeper::Raise() {
 void StackKeeper::RaiseCoversAndAbove() {
   const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
   for (const Covered& k : covers_) xcb_configure_window(c_, k.cover->id(), XCB_CONFIG_WINDOW_STACK_MODE, &mode);
-  for (const auto& s : standIns_) xcb_configure_window(c_, s->id(), XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+  for (const auto& s : standIns_)
+    if (s->standing()) xcb_configure_window(c_, s->id(), XCB_CONFIG_WINDOW_STACK_MODE, &mode);
   for (const xcb_window_t w : Above()) xcb_configure_window(c_, w, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
   xcb_flush(c_);
 }

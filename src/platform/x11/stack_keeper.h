@@ -9,8 +9,9 @@
 // windows' shapes on a connection of its own, and the moment anything
 // changes puts ours back: in their places, children of the root, whole
 // rectangles without a border, mapped, above everything else, with the
-// program's other windows (the password dialog) above them. A destroyed one
-// gets a black stand-in until the show has made it again. A window that
+// program's other windows (the password dialog) above them. A black
+// stand-in under each takes its place the moment it is destroyed, until the
+// show has made it again. A window that
 // another program redirects off the screen (Composite) cannot be given back:
 // a black window covers it until the redirection ends.
 //
@@ -60,6 +61,7 @@ class StackKeeper {
   void Destroyed(xcb_window_t w);
   void MappedOrGone(const xcb_generic_event_t* event);
   void FollowRedirection();
+  void StandUnderEach();
   void EndStandIns();
   bool InPlace();
   bool StackedWell(xcb_window_t root);

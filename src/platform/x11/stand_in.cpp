@@ -25,12 +25,33 @@ void TakeMarker(xcb_connection_t* c, xcb_window_t w) {
 
 }  // namespace
 
-StandIn::StandIn(xcb_connection_t* c, xcb_window_t root, const GuardedPlace& gone)
-    : c_(c), root_(root), gone_(gone) {
+StandIn::StandIn(xcb_connection_t* c, xcb_window_t root, const GuardedPlace& kept)
+    : c_(c), root_(root), kept_(kept) {
   Make();
 }
 
-void StandIn::MakeAgain() { Make(); }
+void StandIn::Stand() {
+  standing_ = true;
+  Mark();
+}
+
+void StandIn::MakeAgain() {
+  Make();
+  if (standing_) Mark();
+}
+
+// Under the kept window while that is there; on top once it is gone.
+void StandIn::Make() {
+  cover_ = std::make_unique<BlackCover>(c_, root_, kept_.x, kept_.y, kept_.width, kept_.height,
+                                        standing_ ? static_cast<xcb_window_t>(XCB_WINDOW_NONE) : kept_.window);
+}
+
+void StandIn::Mark() {
+  if (!kept_.marked) return;
+  Caption(c_, cover_->id(), kStandInCaption);
+  TakeMarker(c_, cover_->id());
+  xcb_flush(c_);
+}
 
 bool StandIn::Replaced(bool viewable) {
   using Clock = std::chrono::steady_clock;
@@ -40,14 +61,6 @@ bool StandIn::Replaced(bool viewable) {
   }
   if (!viewableSince_) viewableSince_ = Clock::now();
   return Clock::now() - *viewableSince_ >= kSettle;
-}
-
-void StandIn::Make() {
-  cover_ = std::make_unique<BlackCover>(c_, root_, gone_.x, gone_.y, gone_.width, gone_.height);
-  if (!gone_.marked) return;
-  Caption(c_, cover_->id(), kStandInCaption);
-  TakeMarker(c_, cover_->id());
-  xcb_flush(c_);
 }
 
 }  // namespace orbelune

@@ -1,11 +1,14 @@
 #pragma once
-// A black window where another program destroyed one of the show's windows,
-// made the moment the guard hears of it, until the show has made that window
-// again and the server shows it: remaking a window through the toolkit takes
-// tens of milliseconds, in which the desktop would show. The stand-in for the
-// window that owns the running show's marker takes the marker meanwhile (a
-// destroyed owner leaves it unowned) under a caption of its own. Destroyed
-// too, it is made again at once.
+// A black window right under each of the show's windows, in its place, for
+// the moment another program destroys that window: the server then shows the
+// stand-in at once, where the desktop would show until the show has made the
+// window again (tens of milliseconds through the toolkit), and a compositing
+// manager, which draws a window only from the frame after it learns of it,
+// has drawn the stand-in long before. Once the window is gone the stand-in
+// stands on top, and the stand-in for the window that owns the running
+// show's marker takes the marker (a destroyed owner leaves it unowned) under
+// a caption of its own, until the show's new window has been seen for a
+// moment. Destroyed too, it is made again at once.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -19,25 +22,30 @@ namespace orbelune {
 
 class StandIn {
  public:
-  // `gone` is the place of the window that was destroyed.
-  StandIn(xcb_connection_t* c, xcb_window_t root, const GuardedPlace& gone);
+  // Under `kept`, in its place.
+  StandIn(xcb_connection_t* c, xcb_window_t root, const GuardedPlace& kept);
 
   xcb_window_t id() const { return cover_->id(); }
-  const GuardedPlace& gone() const { return gone_; }
+  // The window it stands under, or stood in for.
+  const GuardedPlace& kept() const { return kept_; }
+  bool standing() const { return standing_; }
+  // The window went: from now on the stand-in is to stay on top.
+  void Stand();
   // Whether the show's new window in this place has been viewable for long
   // enough (`viewable` says whether it is now): a compositing manager draws
-  // a new window only from its next frames on, and the desktop would show
-  // through in between.
+  // a new window only from its next frames on.
   bool Replaced(bool viewable);
   // After another program destroyed the stand-in itself.
   void MakeAgain();
 
  private:
   void Make();
+  void Mark();
 
   xcb_connection_t* c_;
   xcb_window_t root_;
-  GuardedPlace gone_;
+  GuardedPlace kept_;
+  bool standing_ = false;
   std::unique_ptr<BlackCover> cover_;
   std::optional<std::chrono::steady_clock::time_point> viewableSince_;
 };
