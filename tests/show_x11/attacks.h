@@ -104,6 +104,24 @@ class Attacker {
     return cut;
   }
 
+  // The connection of the show's process that made the window right under
+  // `show` (its stand-in: the guard's) cut. Whether one was.
+  bool CutTheConnectionUnder(xcb_window_t show) {
+    xcb_connection_t* c = x_.get();
+    const std::optional<pid_t> pid = WindowMaker(c, show);
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, x_.root()), nullptr), &std::free);
+    if (!pid || !tree) return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 1; i < xcb_query_tree_children_length(tree.get()); ++i) {
+      if (children[i] != show || WindowMaker(c, children[i - 1]) != pid) continue;
+      xcb_kill_client(c, children[i - 1]);
+      x_.Sync();
+      return true;
+    }
+    return false;
+  }
+
   // A window manager's request to close the window, which any client may
   // send as well.
   void SendCloseRequest(xcb_window_t w) {

@@ -63,6 +63,31 @@ TEST_F(StayOnTopTest, KeepsTheShowWholeWhenItsOtherConnectionsAreCut) {
   ExpectHeldAndEnd();
 }
 
+// The guard's own connection cut (it made the black window under the show):
+// the guard connects anew and still takes a shape off the show.
+TEST_F(StayOnTopTest, TheGuardGoesOnWhenItsConnectionIsCut) {
+  StartShow();
+  const auto show = static_cast<xcb_window_t>(window_);
+  Attacker a(x_);
+  ASSERT_TRUE(a.CutTheConnectionUnder(show)) << "no window of the show's process under it";
+  SleepSeconds(0.5);
+  ASSERT_TRUE(show_->Running()) << "the show ended";
+  const xcb_rectangle_t square{0, 0, 100, 100};
+  xcb_shape_rectangles(x_.get(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                       show, 0, 0, 1, &square);
+  x_.Sync();
+  SleepSeconds(0.2);
+  std::unique_ptr<xcb_shape_get_rectangles_reply_t, decltype(&std::free)> bounding(
+      xcb_shape_get_rectangles_reply(
+          x_.get(), xcb_shape_get_rectangles(x_.get(), show, XCB_SHAPE_SK_BOUNDING), nullptr),
+      &std::free);
+  ASSERT_TRUE(bounding);
+  ASSERT_EQ(xcb_shape_get_rectangles_rectangles_length(bounding.get()), 1);
+  EXPECT_EQ(xcb_shape_get_rectangles_rectangles(bounding.get())->width, x_.screenWidth())
+      << "the shape stays";
+  ExpectHeldAndEnd();
+}
+
 // An empty input shape would let the pointer through the show to the windows
 // under it; it is taken off, as a bounding shape is.
 TEST_F(StayOnTopTest, AnInputShapeIsTakenOff) {
