@@ -13,10 +13,13 @@
 
 namespace orbelune {
 
+// Asks on `own`, the connection that owns the window, for the border taken
+// off and the width one pixel more than `width`; the caller's next configure
+// of the width puts it back. Not flushed.
+void Widen(xcb_connection_t* own, xcb_window_t window, std::uint16_t width);
+
 // When `window` has a border now (asked on `ask`, which waits for the
-// reply), asks on `own`, the connection that owns the window, for the border
-// taken off and the width one pixel more than `width`; the caller's next
-// configure of the width puts it back. Not flushed.
+// reply), Widen.
 void WidenWhenBordered(xcb_connection_t* ask, xcb_connection_t* own, xcb_window_t window,
                        std::uint16_t width);
 

@@ -32,6 +32,7 @@
 
 #include "platform/x11/black_cover.h"
 #include "platform/x11/compositor_picture.h"
+#include "platform/x11/event_repair.h"
 #include "platform/x11/overlay_cover.h"
 #include "platform/x11/qt_connection.h"
 #include "platform/x11/redirect_check.h"
@@ -42,11 +43,7 @@
 namespace orbelune {
 namespace {
 
-struct Place {
-  xcb_window_t window = XCB_WINDOW_NONE;
-  std::int16_t x = 0, y = 0;
-  std::uint16_t width = 0, height = 0;
-};
+using Place = WindowPlace;
 
 // The place in the display's pixels.
 Place NativePlace(const KeptWindow& k) {
@@ -283,6 +280,8 @@ struct StackGuard::Impl {
       if (!Stacking(event.get()) && !Created(event.get())) continue;
       if (Threat(event.get())) Threatened();
       if (!Stacking(event.get())) continue;
+      if (const Place* p = Kept(RepairableWindow(x.get(), event.get())))
+        if (xcb_connection_t* c = ToolkitConnection()) RepairFromEvent(x.get(), c, event.get(), *p);
       const xcb_window_t about = About(event.get());
       if (about != XCB_WINDOW_NONE && !Contains(ours, about))
         rose = rose || (event->response_type & 0x7f) != XCB_UNMAP_NOTIFY;
