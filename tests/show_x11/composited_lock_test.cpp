@@ -4,9 +4,11 @@
 // windows it draws. Each case starts its manager on the test's display and
 // stops it at the end.
 #include <gtest/gtest.h>
+#include <xcb/composite.h>
 #include <xcb/xcb.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +33,21 @@ void Act(const char* attack, Attacker& a, XClient& x, xcb_window_t show, xcb_win
   for (const Attack& at : kOverlayAttacks)
     if (std::string(at.name) == attack) return at.act(a, x, show, desktop);
   ADD_FAILURE() << "no attack " << attack;
+}
+
+// Whether a window of our own, never mapped, may be redirected manually: no
+// manager holds the root's children.
+bool NoManagerHoldsTheWindows(XClient& x) {
+  xcb_connection_t* c = x.get();
+  const xcb_window_t w = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, w, x.root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_generic_error_t* refused =
+      xcb_request_check(c, xcb_composite_redirect_window_checked(c, w, XCB_COMPOSITE_REDIRECT_MANUAL));
+  std::free(refused);
+  xcb_destroy_window(c, w);
+  x.Sync();
+  return refused == nullptr;
 }
 
 // The server grabbed while the border is given: the stack guard, waiting for
@@ -62,6 +79,8 @@ const std::vector<Composited> kCases{
     {"PicomSteppedAsideAndARedirection",
      {"picom", "--config", "/dev/null", "--unredir-if-possible"},
      [](Attacker& a, XClient& x, xcb_window_t show, xcb_window_t desktop) {
+       ASSERT_TRUE(WaitUntil(5, [&] { return NoManagerHoldsTheWindows(x); }))
+           << "picom does not step aside for the show";
        Act("RedirectsItOffTheScreen", a, x, show, desktop);
      }},
     {"PicomAfterBordersUnderAServerGrab", {"picom", "--config", "/dev/null"}, BorderUnderAGrab},

@@ -13,9 +13,11 @@
 
 namespace orbelune {
 
-// When `window` has a border now (asked, the reply waited for), asks for the
-// border taken off and the width one pixel more than `width`; the caller's
-// next configure of the width puts it back. Not flushed.
+// Asks for the border taken off and the width one pixel more than `width`;
+// the caller's next configure of the width puts it back. Not flushed.
+void Widen(xcb_connection_t* c, xcb_window_t window, std::uint16_t width);
+
+// When `window` has a border now (asked, the reply waited for), Widen.
 void WidenWhenBordered(xcb_connection_t* c, xcb_window_t window, std::uint16_t width);
 
 }  // namespace orbelune

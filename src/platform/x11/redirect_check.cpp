@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/x11/compositor_probe.h"
-
 #include "platform/x11/x_reply.h"
 
 namespace orbelune {

@@ -17,6 +17,7 @@
 
 #include "platform/x11/black_cover.h"
 #include "platform/x11/compositor_picture.h"
+#include "platform/x11/event_repair.h"
 #include "platform/x11/flood_watch.h"
 #include "platform/x11/redirect_check.h"
 #include "platform/x11/stand_in.h"
@@ -141,6 +142,9 @@ void StackKeeper::Read(const xcb_generic_event_t* event) {
   if (!Stacking(event)) return;
   const bool gone = event->response_type == XCB_UNMAP_NOTIFY || event->response_type == XCB_DESTROY_NOTIFY;
   if (event->response_type == XCB_DESTROY_NOTIFY) Destroyed(about);
+  // Put back from the event at once: under a busy compositing manager each
+  // round trip of the full check is a frame more of the desktop.
+  if (const GuardedPlace* kept = Kept(RepairableWindow(c_, event))) RepairFromEvent(c_, event, *kept);
   MappedOrGone(event);
   if (about != XCB_WINDOW_NONE && !Ours(about))
     rose_ = rose_ || !gone;  // a window that went covers nothing
