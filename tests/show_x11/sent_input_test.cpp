@@ -66,9 +66,13 @@ INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, SentToTheShowTest,
 TEST_F(SentInputTest, ACloseRequestSentToTheShowOpensNoPasswordDialog) {
   StartShow();
   Attacker a(x_);
-  a.SendCloseRequest(static_cast<xcb_window_t>(window_));
+  const auto show = static_cast<xcb_window_t>(window_);
+  a.SendCloseRequest(show);
+  // The window it draws in, too, whose close would hide the animation.
+  for (const xcb_window_t inside : x_.Children(show)) a.SendCloseRequest(inside);
   EXPECT_FALSE(WaitForWindow(kPasswordDialog, true, kNeverSeconds)) << "a sent close request opened the dialog";
   ASSERT_TRUE(show_->Running()) << "a sent close request ended the show";
+  EXPECT_TRUE(Animates()) << "the animation does not go on";
   ASSERT_TRUE(Xdotool("key x"));
   ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "no password dialog";
   TypeRealPasswordAndEnd();

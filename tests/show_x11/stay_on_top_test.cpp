@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/x11/window_maker.h"
 #include "show_x11/attacks.h"
 #include "show_x11/covered_show.h"
 #include "support/screen_checks.h"
@@ -85,6 +86,22 @@ TEST_F(StayOnTopTest, TheGuardGoesOnWhenItsConnectionIsCut) {
   ASSERT_EQ(xcb_shape_get_rectangles_rectangles_length(bounding.get()), 1);
   EXPECT_EQ(xcb_shape_get_rectangles_rectangles(bounding.get())->width, x_.screenWidth())
       << "the shape stays";
+  ExpectHeldAndEnd();
+}
+
+// Under each show window lies a black window of the show's own, for the
+// moment the show window is destroyed: the raises that answer another
+// program's window keep nothing of that program between the two.
+TEST_F(StayOnTopTest, NothingComesBetweenTheShowAndTheBlackWindowUnderIt) {
+  StartShow();
+  const auto show = static_cast<xcb_window_t>(window_);
+  Attacker a(x_);
+  a.Window(0, 0, x_.screenWidth(), x_.screenHeight(), true);
+  SleepSeconds(0.3);
+  ASSERT_TRUE(x_.IsOnTop(show)) << "another window is over the show";
+  const xcb_window_t under = x_.WindowUnder(show);
+  EXPECT_EQ(WindowMaker(x_.get(), under), WindowMaker(x_.get(), show))
+      << "another program's window lies right under the show";
   ExpectHeldAndEnd();
 }
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/x11/window_maker.h"
+
 namespace orbelune::test {
 namespace {
 
@@ -84,6 +86,24 @@ bool XClient::SelectionOwned(const std::string& selection) {
   if (atom == XCB_ATOM_NONE) return false;
   auto owner = Owned(xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atom), nullptr));
   return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+std::vector<xcb_window_t> XClient::Children(xcb_window_t w) {
+  auto tree = Owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr));
+  if (!tree) return {};
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  std::vector<xcb_window_t> all;
+  for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) all.push_back(children[i]);
+  return all;
+}
+
+xcb_window_t XClient::WindowUnder(xcb_window_t w) {
+  auto tree = Owned(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
+  if (!tree) return 0;
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  for (int i = 1; i < xcb_query_tree_children_length(tree.get()); ++i)
+    if (children[i] == w) return children[i - 1];
+  return 0;
 }
 
 xcb_window_t XClient::FindByName(const std::string& caption) {

@@ -42,6 +42,10 @@ class XClient {
   void UngrabKeyboard();
   bool GrabPointer();
   void UngrabPointer();
+  // The windows inside `w`, bottom to top.
+  std::vector<xcb_window_t> Children(xcb_window_t w);
+  // The child of the root right under `w`, none if it is the lowest.
+  xcb_window_t WindowUnder(xcb_window_t w);
   // Whether the window is the topmost viewable child of the root.
   bool IsOnTop(xcb_window_t w);
   // Whether some client owns the selection (a window manager WM_S0, a

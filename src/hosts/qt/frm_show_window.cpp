@@ -116,6 +116,9 @@ void FrmShow::Cover(const ShowArea& area) {
     place_ = QRect(0, 0, static_cast<int>(area.rect.right / ratio),
                    static_cast<int>(area.rect.bottom / ratio));
   }
+  // The guard learns the new place before the window moves there, or it
+  // would put the window back in the old one.
+  if (guard_) guard_->Restore();
   setGeometry(place_);
   surface_->setGeometry(rect());
   if (isVisible()) ShowOverMonitor(*this);

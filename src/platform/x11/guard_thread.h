@@ -7,6 +7,7 @@
 // connection (KillClient): a cut one is made anew, and the guard goes on.
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,6 +17,9 @@
 #include "platform/x11/id_range.h"
 
 namespace orbelune {
+
+class StackKeeper;
+class XConnection;
 
 class GuardThread {
  public:
@@ -36,6 +40,11 @@ class GuardThread {
     bool stop = false;
   };
   bool Guard(GuardPlan& kept);
+  bool GuardOn(XConnection& x, GuardPlan& kept);
+  bool Absorb(News news, StackKeeper& keeper, GuardPlan& kept);
+  bool Stopping();
+  static bool DisplayNamed();
+  void WaitForNews(std::chrono::milliseconds timeout);
   News Take();
   void Wake();
   void Wait(xcb_connection_t* c, int timeoutMs);

@@ -48,12 +48,13 @@ struct RealInputOnly::Filter final : QAbstractNativeEventFilter {
     return protocols != XCB_ATOM_NONE && message->type == protocols && Managed(message->window);
   }
 
-  // Whether a window manager may manage the window: not one that bypasses it.
+  // Whether a window manager may manage the window: a top-level window that
+  // does not bypass it (never a window inside another, the show's surface).
   static bool Managed(xcb_window_t id) {
     for (const QWindow* w : QGuiApplication::topLevelWindows())
       if (w->handle() && static_cast<xcb_window_t>(w->winId()) == id)
         return !(w->flags() & Qt::X11BypassWindowManagerHint);
-    return true;
+    return false;
   }
 
   xcb_atom_t protocols = XCB_ATOM_NONE;

@@ -221,17 +221,20 @@ void StackKeeper::FollowRedirection() {
 // A stand-in goes once the show's new window in its place has been viewable
 // for a moment: what the stand-in leaves is black (the new window's
 // background) until the show's next frame.
+// One whose window the show no longer keeps, with nothing kept in its place
+// (the show let a monitor's window go itself), goes after a while.
 void StackKeeper::EndStandIns() {
   std::erase_if(standIns_, [this](const std::unique_ptr<StandIn>& s) {
     if (!s->standing()) return false;
-    bool viewable = false;
+    bool viewable = false, placed = Kept(s->kept().window) != nullptr;
     for (const GuardedPlace& p : plan_.kept) {
       if (p.window == s->kept().window || !p.SamePlace(s->kept())) continue;
+      placed = true;
       XReply<xcb_get_window_attributes_reply_t> a(
           xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, p.window), nullptr));
       viewable = viewable || (a && a->map_state == XCB_MAP_STATE_VIEWABLE);
     }
-    return s->Replaced(viewable);
+    return s->Replaced(viewable) || s->Abandoned(!placed);
   });
   xcb_flush(c_);
 }
@@ -301,6 +304,7 @@ void StackKeeper::Restore() {
     PaintBlackFirst(p.window);
     xcb_map_window(c_, p.window);
   }
+  TuckStandIns();
   RaiseCoversAndAbove();
 }
 
@@ -308,7 +312,18 @@ void StackKeeper::Restore() {
 void StackKeeper::Raise() {
   const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
   for (const GuardedPlace& p : plan_.kept) xcb_configure_window(c_, p.window, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+  TuckStandIns();
   RaiseCoversAndAbove();
+}
+
+// Each stand-in that is not standing right under its window again: a window
+// of another program must never come between them.
+void StackKeeper::TuckStandIns() {
+  for (const auto& s : standIns_) {
+    if (s->standing()) continue;
+    const std::uint32_t under[] = {s->kept().window, XCB_STACK_MODE_BELOW};
+    xcb_configure_window(c_, s->id(), XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, under);
+  }
 }
 
 // Over the kept windows: their covers and stand-ins, then the program's

@@ -66,6 +66,7 @@ class StackKeeper {
   bool InPlace();
   bool StackedWell(xcb_window_t root);
   void Raise();
+  void TuckStandIns();
   void RaiseCoversAndAbove();
   void PaintBlackFirst(xcb_window_t window);
   std::vector<xcb_window_t> Above() const;

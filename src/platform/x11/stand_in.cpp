@@ -10,17 +10,23 @@ namespace {
 
 // Three frames: a compositing manager has drawn the new window by then.
 constexpr auto kSettle = std::chrono::milliseconds(50);
+// Far longer than the show takes to make a destroyed window again.
+constexpr auto kAbandoned = std::chrono::milliseconds(250);
 
 void Caption(xcb_connection_t* c, xcb_window_t w, std::string_view caption) {
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                       static_cast<std::uint32_t>(caption.size()), caption.data());
 }
 
+// Only while nobody owns it: the show's new window may have taken it already.
 void TakeMarker(xcb_connection_t* c, xcb_window_t w) {
   XReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
       c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(kShowMarker)), kShowMarker),
       nullptr));
-  if (atom) xcb_set_selection_owner(c, w, atom->atom, XCB_CURRENT_TIME);
+  if (!atom) return;
+  XReply<xcb_get_selection_owner_reply_t> owner(
+      xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr));
+  if (owner && owner->owner == XCB_WINDOW_NONE) xcb_set_selection_owner(c, w, atom->atom, XCB_CURRENT_TIME);
 }
 
 }  // namespace
@@ -53,14 +59,24 @@ void StandIn::Mark() {
   xcb_flush(c_);
 }
 
-bool StandIn::Replaced(bool viewable) {
+namespace {
+
+// Whether `now` has held for `span` since it first did.
+bool HeldFor(bool now, std::optional<std::chrono::steady_clock::time_point>& since,
+             std::chrono::milliseconds span) {
   using Clock = std::chrono::steady_clock;
-  if (!viewable) {
-    viewableSince_.reset();
+  if (!now) {
+    since.reset();
     return false;
   }
-  if (!viewableSince_) viewableSince_ = Clock::now();
-  return Clock::now() - *viewableSince_ >= kSettle;
+  if (!since) since = Clock::now();
+  return Clock::now() - *since >= span;
 }
+
+}  // namespace
+
+bool StandIn::Replaced(bool viewable) { return HeldFor(viewable, viewableSince_, kSettle); }
+
+bool StandIn::Abandoned(bool placeless) { return HeldFor(placeless, placelessSince_, kAbandoned); }
 
 }  // namespace orbelune

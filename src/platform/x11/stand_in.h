@@ -35,6 +35,9 @@ class StandIn {
   // enough (`viewable` says whether it is now): a compositing manager draws
   // a new window only from its next frames on.
   bool Replaced(bool viewable);
+  // Whether nothing has been kept in its place (`placeless` says whether
+  // nothing is now) for long enough to be a window the show let go itself.
+  bool Abandoned(bool placeless);
   // After another program destroyed the stand-in itself.
   void MakeAgain();
 
@@ -47,7 +50,7 @@ class StandIn {
   GuardedPlace kept_;
   bool standing_ = false;
   std::unique_ptr<BlackCover> cover_;
-  std::optional<std::chrono::steady_clock::time_point> viewableSince_;
+  std::optional<std::chrono::steady_clock::time_point> viewableSince_, placelessSince_;
 };
 
 }  // namespace orbelune
