@@ -122,20 +122,6 @@ class Attacker {
     return false;
   }
 
-  // A window manager's request to close the window, which any client may
-  // send as well.
-  void SendCloseRequest(xcb_window_t w) {
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = w;
-    e.type = x_.Atom("WM_PROTOCOLS");
-    e.data.data32[0] = x_.Atom("WM_DELETE_WINDOW");
-    e.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x_.get(), 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-    x_.Sync();
-  }
-
  private:
   XClient& x_;
 };

@@ -8,6 +8,7 @@
 
 #include "show_x11/attacks.h"
 #include "show_x11/show_fixture.h"
+#include "support/foreign_display.h"
 
 namespace orbelune::test {
 namespace {
@@ -65,11 +66,11 @@ INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, SentToTheShowTest,
 // would open the dialog, or close it as a refusal, again and again.
 TEST_F(SentInputTest, ACloseRequestSentToTheShowOpensNoPasswordDialog) {
   StartShow();
-  Attacker a(x_);
   const auto show = static_cast<xcb_window_t>(window_);
-  a.SendCloseRequest(show);
+  ForeignDisplay other;
+  other.SendClose(show);
   // The window it draws in, too, whose close would hide the animation.
-  for (const xcb_window_t inside : x_.Children(show)) a.SendCloseRequest(inside);
+  for (const xcb_window_t inside : x_.Children(show)) other.SendClose(inside);
   EXPECT_FALSE(WaitForWindow(kPasswordDialog, true, kNeverSeconds)) << "a sent close request opened the dialog";
   ASSERT_TRUE(show_->Running()) << "a sent close request ended the show";
   EXPECT_TRUE(Animates()) << "the animation does not go on";
@@ -82,8 +83,7 @@ TEST_F(SentInputTest, ACloseRequestSentToThePasswordDialogLeavesItAnswering) {
   StartShow();
   ASSERT_TRUE(Xdotool("key x"));
   ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, kEndSeconds)) << "no password dialog";
-  Attacker a(x_);
-  a.SendCloseRequest(static_cast<xcb_window_t>(FindWindowA(kPasswordDialog)));
+  ForeignDisplay().SendClose(static_cast<xcb_window_t>(FindWindowA(kPasswordDialog)));
   SleepSeconds(kNeverSeconds);
   ASSERT_TRUE(WaitForWindow(kPasswordDialog, true, 0.2)) << "a sent close request closed the dialog";
   TypeRealPasswordAndEnd();

@@ -52,9 +52,9 @@ class XClient {
   // compositing manager _NET_WM_CM_S0).
   bool SelectionOwned(const std::string& selection);
   void Sync();
-  xcb_atom_t Atom(const std::string& name);
 
  private:
+  xcb_atom_t Atom(const std::string& name);
 
   xcb_connection_t* c_ = nullptr;
   xcb_window_t root_ = 0;
